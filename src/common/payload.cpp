@@ -1,0 +1,140 @@
+/* The state payload: "r:", the state integers and "m:", the property table,
+ * each in the engine's serialized form and read back with one parse context.
+ * A payload is checked whole before anything of it is stored. */
+#include "common/payload.h"
+
+#include "zend_exceptions.h"
+#include "zend_smart_str.h"
+extern "C" {
+#include "ext/standard/php_var.h"
+}
+
+void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+
+    zend_object *object = Z_OBJ_P(ZEND_THIS);
+    zend_long values[VESK_STATE_MAX];
+    codec.save(object, values);
+
+    php_serialize_data_t var_hash;
+    smart_str buf = {};
+    PHP_VAR_SERIALIZE_INIT(var_hash);
+    smart_str_appendl(&buf, "r:", 2);
+    for (uint32_t i = 0; i < codec.count; i++) {
+        zval value;
+        ZVAL_LONG(&value, values[i]);
+        php_var_serialize(&buf, &value, &var_hash);
+    }
+    smart_str_appendl(&buf, "m:", 2);
+    zval members;
+    ZVAL_ARR(&members, zend_array_dup(vesk_properties(object)));
+    php_var_serialize(&buf, &members, &var_hash);
+    zval_ptr_dtor(&members);
+    PHP_VAR_SERIALIZE_DESTROY(var_hash);
+
+    RETURN_STR(smart_str_extract(&buf));
+}
+
+void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
+{
+    char *payload;
+    size_t length;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "s", &payload, &length) == FAILURE) {
+        return;
+    }
+    if (length == 0) {
+        return;
+    }
+
+    /* The payload is a zend_string: the byte at max is its terminating zero,
+     * which never matches a marker. */
+    const auto *start = reinterpret_cast<const unsigned char *>(payload);
+    const unsigned char *p = start;
+    const unsigned char *max = start + length;
+    zend_long values[VESK_STATE_MAX];
+    zval *members = nullptr;
+
+    php_unserialize_data_t var_hash;
+    PHP_VAR_UNSERIALIZE_INIT(var_hash);
+    bool ok = *p == 'r' && *++p == ':';
+    if (ok) {
+        p++;
+        for (uint32_t i = 0; ok && i < codec.count; i++) {
+            zval *value = var_tmp_var(&var_hash);
+            ok = php_var_unserialize(value, &p, max, &var_hash) && Z_TYPE_P(value) == IS_LONG &&
+                 codec.accepts(i, Z_LVAL_P(value));
+            if (ok) {
+                values[i] = Z_LVAL_P(value);
+            }
+        }
+    }
+    ok = ok && *p == 'm' && *++p == ':';
+    if (ok) {
+        p++;
+        members = var_tmp_var(&var_hash);
+        ok = php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+    }
+    if (ok) {
+        zend_object *object = Z_OBJ_P(ZEND_THIS);
+        codec.load(object, values);
+        object_properties_load(object, Z_ARRVAL_P(members));
+    }
+    PHP_VAR_UNSERIALIZE_DESTROY(var_hash);
+
+    if (!ok) {
+        zend_throw_exception_ex(zend_ce_error_exception, 0, "Error at offset %zd of %zd bytes",
+                                static_cast<size_t>(p - start), length);
+    }
+}
+
+/* __serialize(): [0 => a copy of the property table, 1 => the state integers]. */
+void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+
+    zend_object *object = Z_OBJ_P(ZEND_THIS);
+    zend_long values[VESK_STATE_MAX];
+    codec.save(object, values);
+
+    array_init_size(return_value, 2);
+    zval members, state;
+    ZVAL_ARR(&members, zend_array_dup(vesk_properties(object)));
+    zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &members);
+    array_init_size(&state, codec.count);
+    for (uint32_t i = 0; i < codec.count; i++) {
+        add_next_index_long(&state, values[i]);
+    }
+    zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &state);
+}
+
+/* __unserialize(): exactly what __serialize() returns, or an exception and no
+ * change. */
+void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
+{
+    HashTable *data;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_HT(data)
+    ZEND_PARSE_PARAMETERS_END();
+
+    zend_object *object = Z_OBJ_P(ZEND_THIS);
+    zval *members = zend_hash_index_find(data, 0);
+    zval *state = zend_hash_index_find(data, 1);
+    bool ok = zend_hash_num_elements(data) == 2 && members && Z_TYPE_P(members) == IS_ARRAY && state &&
+              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count;
+    zend_long values[VESK_STATE_MAX];
+    for (uint32_t i = 0; ok && i < codec.count; i++) {
+        zval *value = zend_hash_index_find(Z_ARRVAL_P(state), i);
+        ok = value && Z_TYPE_P(value) == IS_LONG && codec.accepts(i, Z_LVAL_P(value));
+        if (ok) {
+            values[i] = Z_LVAL_P(value);
+        }
+    }
+    if (!ok) {
+        zend_throw_exception_ex(zend_ce_error_exception, 0, "Invalid serialization data for %s object",
+                                ZSTR_VAL(object->ce->name));
+        return;
+    }
+    codec.load(object, values);
+    object_properties_load(object, Z_ARRVAL_P(members));
+}

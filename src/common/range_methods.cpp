@@ -1,0 +1,45 @@
+/* range() and strShuffle(): every class, through its record's range slot. */
+#include "vesk.h"
+
+ZEND_NAMED_FUNCTION(vesk_method_range)
+{
+    zend_long min, max;
+    ZEND_PARSE_PARAMETERS_START(2, 2)
+        Z_PARAM_LONG(min)
+        Z_PARAM_LONG(max)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (max < min) {
+        php_error_docref(nullptr, E_WARNING, "max(" ZEND_LONG_FMT ") is smaller than min(" ZEND_LONG_FMT ")", max,
+                         min);
+        RETURN_FALSE;
+    }
+    vesk_rng *rng = vesk_rng_from_this(execute_data);
+    RETURN_LONG(rng->range(rng, min, max));
+}
+
+/* Fisher-Yates from the top: bounds n - 1 down to 1. */
+ZEND_NAMED_FUNCTION(vesk_method_str_shuffle)
+{
+    zend_string *input;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_STR(input)
+    ZEND_PARSE_PARAMETERS_END();
+
+    size_t n = ZSTR_LEN(input);
+    zend_string *out = zend_string_init(ZSTR_VAL(input), n, 0);
+    RETVAL_NEW_STR(out);
+    if (n < 2) {
+        return;
+    }
+    vesk_rng *rng = vesk_rng_from_this(execute_data);
+    char *b = ZSTR_VAL(out);
+    for (int64_t i = static_cast<int64_t>(n) - 1; i > 0; i--) {
+        int64_t j = rng->range(rng, 0, i);
+        if (j != i) {
+            char t = b[i];
+            b[i] = b[j];
+            b[j] = t;
+        }
+    }
+}

@@ -1,0 +1,74 @@
+/* shuffle(): an in-place Fisher-Yates shuffle of the array's slots, which
+ * then become a packed list 0 ... n - 1. */
+#include "vesk.h"
+
+#include "common/slots.h"
+
+/* Closes the holes, keeping the order; open iterators follow their slots. */
+template <typename Slot>
+static void compact(HashTable *ht, Slot *slots)
+{
+    bool iterators = HT_HAS_ITERATORS(ht);
+    HashPosition next_iterator = iterators ? zend_hash_iterators_lower_pos(ht, 0) : 0;
+    uint32_t j = 0;
+    vesk_for_each_live(ht, slots, [&](Slot *slot, uint32_t idx) {
+        if (j != idx) {
+            slots[j] = *slot;
+            if (iterators && idx == next_iterator) {
+                zend_hash_iterators_update(ht, idx, j);
+                next_iterator = zend_hash_iterators_lower_pos(ht, next_iterator + 1);
+            }
+        }
+        j++;
+        return true;
+    });
+}
+
+template <typename Slot>
+static void shuffle_slots(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
+{
+    if (ht->nNumUsed != n) {
+        compact(ht, slots);
+    }
+    bool iterators = HT_HAS_ITERATORS(ht);
+    for (uint32_t i = n - 1; i > 0; i--) {
+        auto r = static_cast<uint32_t>(rng->range(rng, 0, i));
+        if (r != i) {
+            Slot held = slots[i];
+            slots[i] = slots[r];
+            slots[r] = held;
+            if (iterators) {
+                zend_hash_iterators_update(ht, r, i);
+            }
+        }
+    }
+    ht->nNumUsed = n;
+    ht->nInternalPointer = 0;
+    for (uint32_t j = 0; j < n; j++) {
+        vesk_slot_renumber(&slots[j], j);
+    }
+    ht->nNextFreeElement = n;
+}
+
+void vesk_array_shuffle(vesk_rng *rng, HashTable *ht)
+{
+    uint32_t n = zend_hash_num_elements(ht);
+    if (n == 0) {
+        return;
+    }
+    vesk_visit_slots(ht, [&](auto *slots) { shuffle_slots(rng, ht, slots, n); });
+    if (!HT_IS_PACKED(ht)) {
+        zend_hash_to_packed(ht);
+    }
+}
+
+ZEND_NAMED_FUNCTION(vesk_method_shuffle)
+{
+    zval *array;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_EX(array, 0, 1)
+    ZEND_PARSE_PARAMETERS_END();
+
+    vesk_array_shuffle(vesk_rng_from_this(execute_data), Z_ARRVAL_P(array));
+    RETURN_TRUE;
+}

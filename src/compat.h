@@ -1,0 +1,86 @@
+/* Differences between the engine versions vesk builds against (PHP 7.4 to 8.4).
+ * Everything that depends on PHP_VERSION_ID lives here. */
+#ifndef VESK_COMPAT_H
+#define VESK_COMPAT_H
+
+#include "php.h"
+
+/* Argument information written for PHP 8 also compiles for 7.4, which has no
+ * default values in it. */
+#ifndef ZEND_ARG_INFO_WITH_DEFAULT_VALUE
+#define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#endif
+
+/* The clone handler takes the object itself from PHP 8.0, a zval before. */
+#if PHP_VERSION_ID >= 80000
+using vesk_clone_arg = zend_object *;
+inline zend_object *vesk_clone_source(zend_object *object) { return object; }
+inline HashTable *vesk_properties(zend_object *object) { return zend_std_get_properties(object); }
+#else
+using vesk_clone_arg = zval *;
+inline zend_object *vesk_clone_source(zval *object) { return Z_OBJ_P(object); }
+inline HashTable *vesk_properties(zend_object *object)
+{
+    zval value;
+    ZVAL_OBJ(&value, object);
+    return zend_std_get_properties(&value);
+}
+#endif
+
+/* PHP 8.2 deprecates dynamic properties unless a class allows them; the
+ * properties of a generator belong to its stored state. */
+#ifdef ZEND_ACC_ALLOW_DYNAMIC_PROPERTIES
+constexpr uint32_t VESK_CLASS_FLAGS = ZEND_ACC_ALLOW_DYNAMIC_PROPERTIES;
+#else
+constexpr uint32_t VESK_CLASS_FLAGS = 0;
+#endif
+
+/* PHP 8.1 deprecates Serializable without __serialize()/__unserialize(); 7.4
+ * would prefer those methods to Serializable and change its envelope. */
+#if PHP_VERSION_ID >= 80100
+#define VESK_SERIALIZABLE_HAS_MAGIC 1
+#else
+#define VESK_SERIALIZABLE_HAS_MAGIC 0
+#endif
+
+/* Array slots. Up to 8.1 every array stores Buckets (value, h, key); from 8.2
+ * a packed array stores bare zvals whose key is their slot number. The array
+ * algorithms are written once, over either slot type. */
+inline zval *vesk_slot_value(Bucket *slot) { return &slot->val; }
+inline zval *vesk_slot_value(zval *slot) { return slot; }
+
+inline void vesk_slot_key(const Bucket *slot, uint32_t, zval *key)
+{
+    if (slot->key) {
+        ZVAL_STR_COPY(key, slot->key);
+    } else {
+        ZVAL_LONG(key, static_cast<zend_long>(slot->h));
+    }
+}
+inline void vesk_slot_key(const zval *, uint32_t index, zval *key) { ZVAL_LONG(key, index); }
+
+/* Gives a slot the integer key index, releasing a string key. */
+inline void vesk_slot_renumber(Bucket *slot, uint32_t index)
+{
+    if (slot->key) {
+        zend_string_release(slot->key);
+        slot->key = nullptr;
+    }
+    slot->h = index;
+}
+inline void vesk_slot_renumber(zval *, uint32_t) {}
+
+/* Calls visit(slots) with the array's slot storage as Bucket* or zval*. */
+template <typename Visit>
+inline void vesk_visit_slots(HashTable *ht, Visit &&visit)
+{
+#if PHP_VERSION_ID >= 80200
+    if (HT_IS_PACKED(ht)) {
+        visit(ht->arPacked);
+        return;
+    }
+#endif
+    visit(ht->arData);
+}
+
+#endif

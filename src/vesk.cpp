@@ -1,0 +1,75 @@
+/* The module: its record, its hooks and the order of start-up. */
+#include "vesk.h"
+
+#include "ext/standard/info.h"
+#include "vesk_arginfo.h"
+
+zend_class_entry *vesk_ce_VESK_RNGInterface = nullptr;
+
+#if defined(ZTS) && defined(COMPILE_DL_VESK)
+ZEND_TSRMLS_CACHE_DEFINE()
+#endif
+
+static const zend_function_entry vesk_rng_interface_methods[] = {
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, __construct, arginfo_class_VESK_RNGInterface___construct)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, next, arginfo_class_VESK_RNGInterface_next)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, next64, arginfo_class_VESK_RNGInterface_next64)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, range, arginfo_class_VESK_RNGInterface_range)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, shuffle, arginfo_class_VESK_RNGInterface_shuffle)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, arrayRand, arginfo_class_VESK_RNGInterface_arrayRand)
+    ZEND_ABSTRACT_ME(VESK_RNGInterface, strShuffle, arginfo_class_VESK_RNGInterface_strShuffle)
+    ZEND_FE_END
+};
+
+void vesk_register_rng_interface()
+{
+    zend_class_entry ce;
+    INIT_CLASS_ENTRY(ce, "VESK\\RNGInterface", vesk_rng_interface_methods);
+    vesk_ce_VESK_RNGInterface = zend_register_internal_interface(&ce);
+}
+
+static PHP_MINIT_FUNCTION(vesk)
+{
+    vesk_register_rng_interface();
+    vesk_register_glibcrand();
+    vesk_register_xorshift128plus();
+    vesk_register_mt19937();
+    return SUCCESS;
+}
+
+static PHP_MSHUTDOWN_FUNCTION(vesk)
+{
+    return SUCCESS;
+}
+
+static PHP_RINIT_FUNCTION(vesk)
+{
+#if defined(ZTS) && defined(COMPILE_DL_VESK)
+    ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    return SUCCESS;
+}
+
+static PHP_MINFO_FUNCTION(vesk)
+{
+    php_info_print_table_start();
+    php_info_print_table_header(2, "vesk support", "enabled");
+    php_info_print_table_end();
+}
+
+zend_module_entry vesk_module_entry = {
+    STANDARD_MODULE_HEADER,
+    "vesk",
+    nullptr, /* no functions, only classes */
+    PHP_MINIT(vesk),
+    PHP_MSHUTDOWN(vesk),
+    PHP_RINIT(vesk),
+    nullptr,
+    PHP_MINFO(vesk),
+    PHP_VESK_VERSION,
+    STANDARD_MODULE_PROPERTIES,
+};
+
+#ifdef COMPILE_DL_VESK
+ZEND_GET_MODULE(vesk)
+#endif

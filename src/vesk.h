@@ -1,0 +1,184 @@
+/* The engine record, the object blocks and what every generator shares. */
+#ifndef VESK_H
+#define VESK_H
+
+#ifdef HAVE_CONFIG_H
+#include "config.h"
+#endif
+
+#include <cstddef>
+#include <cstdint>
+
+#include "php.h"
+#include "compat.h"
+
+#define PHP_VESK_VERSION "0.0.3"
+
+/* Exported symbols keep their C names. */
+#define VESK_API extern "C" ZEND_DLEXPORT
+
+/* The engine record: how shared operations draw from any generator. Every
+ * slot function takes the record itself first. */
+struct vesk_rng {
+    uint32_t (*next32)(vesk_rng *rng);                       /* one 32-bit draw */
+    int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max); /* in [min, max], min <= max */
+    uint64_t (*next64)(vesk_rng *rng);                       /* native 64-bit draw, or null */
+    void *obj;                                               /* the owning object block */
+};
+
+/* Object blocks: generator state, then the record, then the engine's object.
+ * The record pointer directly precedes std in every layout, so a method finds
+ * it without knowing the class. */
+constexpr int VESK_GLIBCRAND_WORDS = 344;
+
+struct vesk_glibcrand {
+    int32_t r[VESK_GLIBCRAND_WORDS]; /* ring of the last 344 sequence values */
+    int32_t pos;                     /* the word the next draw replaces */
+    vesk_rng *rng;
+    zend_object std;
+};
+
+constexpr int VESK_MT_WORDS = 624;
+
+enum vesk_mt_mode : int64_t {
+    VESK_MT_STANDARD = 0, /* MT19937 */
+    VESK_MT_LEGACY = 1,   /* MT19937PHP: legacy twist */
+    VESK_MT_BIASED = 2,   /* MT19937MB */
+};
+
+struct vesk_mt19937 {
+    uint32_t state[VESK_MT_WORDS + 1]; /* words 0..623; the last is a spare */
+    uint32_t cursor;                   /* index of the next word to temper while left > 0 */
+    int32_t left;                      /* words left before the next reload */
+    vesk_mt_mode mode;
+    vesk_rng *rng;
+    zend_object std;
+};
+
+struct vesk_xorshift128plus {
+    uint64_t s[2];
+    vesk_rng *rng;
+    zend_object std;
+};
+
+template <typename Block>
+constexpr bool vesk_rng_precedes_std()
+{
+    return offsetof(Block, rng) + sizeof(vesk_rng *) == offsetof(Block, std) &&
+           offsetof(Block, std) + sizeof(zend_object) == sizeof(Block);
+}
+static_assert(vesk_rng_precedes_std<vesk_glibcrand>(), "rng must directly precede std, std must be last");
+static_assert(vesk_rng_precedes_std<vesk_mt19937>(), "rng must directly precede std, std must be last");
+static_assert(vesk_rng_precedes_std<vesk_xorshift128plus>(), "rng must directly precede std, std must be last");
+
+template <typename Block>
+inline Block *vesk_block(zend_object *object)
+{
+    return reinterpret_cast<Block *>(reinterpret_cast<char *>(object) - offsetof(Block, std));
+}
+
+inline vesk_rng *&vesk_rng_of(zend_object *object)
+{
+    return *reinterpret_cast<vesk_rng **>(reinterpret_cast<char *>(object) - sizeof(vesk_rng *));
+}
+
+/* The record of the object a method is called on. */
+inline vesk_rng *vesk_rng_from_this(zend_execute_data *execute_data)
+{
+    return vesk_rng_of(Z_OBJ(EX(This)));
+}
+
+/* A 64-bit draw: the native one, else two 32-bit draws, the first high. */
+inline uint64_t vesk_rng_draw64(vesk_rng *rng)
+{
+    if (rng->next64) {
+        return rng->next64(rng);
+    }
+    uint64_t high = rng->next32(rng);
+    return high << 32 | rng->next32(rng);
+}
+
+/* Range slots shared between generators. */
+int64_t vesk_rng_range(vesk_rng *rng, int64_t min, int64_t max);
+int64_t vesk_rng_range_scaled(uint32_t d, int64_t min, int64_t max);
+
+/* (a << 31) | (b >> 1) of two 32-bit draws: next64() of GLibCRand and MT. */
+inline zend_long vesk_compose63(vesk_rng *rng)
+{
+    uint64_t a = rng->next32(rng);
+    uint64_t b = rng->next32(rng);
+    return static_cast<zend_long>(a << 31 | b >> 1);
+}
+
+/* Object life, the same for every layout. */
+struct vesk_rng_slots {
+    uint32_t (*next32)(vesk_rng *rng);
+    int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max);
+    uint64_t (*next64)(vesk_rng *rng);
+};
+
+template <typename Block>
+zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers *handlers,
+                                const vesk_rng_slots &slots)
+{
+    auto *block = static_cast<Block *>(ecalloc(1, sizeof(Block) + zend_object_properties_size(ce)));
+    auto *rng = static_cast<vesk_rng *>(ecalloc(1, sizeof(vesk_rng)));
+    rng->next32 = slots.next32;
+    rng->range = slots.range;
+    rng->next64 = slots.next64;
+    rng->obj = block;
+    block->rng = rng;
+    zend_object_std_init(&block->std, ce);
+    object_properties_init(&block->std, ce);
+    block->std.handlers = handlers;
+    return &block->std;
+}
+
+void vesk_object_free(zend_object *object);
+
+/* A fresh object of the source's class with its own record, the properties
+ * cloned (and __clone run) first, then the generator state copied over. */
+template <typename Block>
+zend_object *vesk_object_clone(zend_object *source, zend_object *(*create)(zend_class_entry *))
+{
+    zend_object *clone = create(source->ce);
+    zend_objects_clone_members(clone, source);
+    memcpy(vesk_block<Block>(clone), vesk_block<Block>(source), offsetof(Block, rng));
+    return clone;
+}
+
+/* Registration. */
+zend_class_entry *vesk_register_class(const char *name, const zend_function_entry *methods,
+                                      zend_object *(*create)(zend_class_entry *), bool serializable);
+void vesk_init_handlers(zend_object_handlers *handlers, size_t std_offset, zend_object_clone_obj_t clone);
+
+void vesk_register_rng_interface();
+void vesk_register_glibcrand();
+void vesk_register_xorshift128plus();
+void vesk_register_mt19937();
+
+VESK_API zend_class_entry *vesk_ce_VESK_RNGInterface;
+VESK_API zend_class_entry *ce_VESK_GLibCRand;
+VESK_API zend_class_entry *ce_VESK_MT19937;
+VESK_API zend_class_entry *ce_VESK_MT19937PHP;
+VESK_API zend_class_entry *ce_VESK_MT19937MB;
+VESK_API zend_class_entry *ce_VESK_XorShift128Plus;
+
+/* Permutes an array in place through rng's range slot and renumbers it as a
+ * packed list. */
+void vesk_array_shuffle(vesk_rng *rng, HashTable *ht);
+
+/* Methods every class shares; each draws only through the record. */
+ZEND_NAMED_FUNCTION(vesk_method_range);
+ZEND_NAMED_FUNCTION(vesk_method_shuffle);
+ZEND_NAMED_FUNCTION(vesk_method_array_rand);
+ZEND_NAMED_FUNCTION(vesk_method_str_shuffle);
+ZEND_NAMED_FUNCTION(vesk_method_array_rand_sequential);
+
+#define VESK_SHARED_METHODS(array_rand_handler)                                                           \
+    ZEND_FENTRY(range, vesk_method_range, arginfo_class_VESK_RNGInterface_range, ZEND_ACC_PUBLIC)         \
+    ZEND_FENTRY(shuffle, vesk_method_shuffle, arginfo_class_VESK_RNGInterface_shuffle, ZEND_ACC_PUBLIC)   \
+    ZEND_FENTRY(arrayRand, array_rand_handler, arginfo_class_VESK_RNGInterface_arrayRand, ZEND_ACC_PUBLIC) \
+    ZEND_FENTRY(strShuffle, vesk_method_str_shuffle, arginfo_class_VESK_RNGInterface_strShuffle, ZEND_ACC_PUBLIC)
+
+#endif

@@ -1,0 +1,231 @@
+<?php
+
+/**
+ * Seeded, reproducible pseudo-random number generators.
+ *
+ * Every method fixes how many raw draws it takes and in which order, so the
+ * same seed and the same calls give the same results everywhere.
+ */
+
+namespace VESK;
+
+interface RNGInterface
+{
+    /** Seeds the generator; reseeding restarts its sequence. */
+    public function __construct(int $seed);
+
+    /** One draw, reduced to 31 bits: 0 <= result <= 2^31 - 1. */
+    public function next(): int;
+
+    /** A non-negative 64-bit draw (two raw draws, or one native 64-bit draw). */
+    public function next64(): int;
+
+    /**
+     * An integer in [$min, $max], reduced by the class's range rule.
+     * Warns and returns false, without drawing, when $max < $min.
+     */
+    public function range(int $min, int $max): int;
+
+    /**
+     * Shuffles $array in place (n - 1 range calls, bounds n - 1 down to 1)
+     * and renumbers it as a list.
+     */
+    public function shuffle(array &$array): bool;
+
+    /**
+     * Picks $num distinct keys of $arg: one key for $num = 1, otherwise a
+     * list of keys in the array's order. Warns and returns null on an empty
+     * array or a $num outside 1 ... count($arg).
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1);
+
+    /** A byte permutation of $string (strlen - 1 range calls). */
+    public function strShuffle(string $string): string;
+}
+
+/**
+ * The additive-feedback generator of glibc's rand()/random() (TYPE_3):
+ * next() equals rand() after srand($seed). range() scales one draw in
+ * double precision.
+ */
+class GLibCRand implements RNGInterface, \Serializable
+{
+    public function __construct(int $seed) {}
+
+    public function next(): int {}
+
+    /** (a << 31) | (b >> 1) of two draws a, b. */
+    public function next64(): int {}
+
+    /** One draw, scaled: $min + (int) (draw / 2^31 * ($max - $min + 1.0)). */
+    public function range(int $min, int $max): int {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * Sequential selection: one draw per element up to the last key taken.
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** The state payload: "r:", the state integers, "m:", the properties. */
+    public function serialize(): string {}
+
+    /**
+     * Restores a payload written by serialize(); throws \ErrorException on
+     * a malformed payload and then leaves the object unchanged.
+     *
+     * @param string $serialized
+     */
+    public function unserialize($serialized): void {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/** The Mersenne Twister (MT19937) with an unbiased range by rejection. */
+class MT19937 implements RNGInterface
+{
+    public function __construct(int $seed) {}
+
+    /** One 32-bit draw shifted right by one: mt_rand() after mt_srand($seed). */
+    public function next(): int {}
+
+    /** (a << 31) | (b >> 1) of two draws a, b. */
+    public function next64(): int {}
+
+    public function range(int $min, int $max): int {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/**
+ * The Mersenne Twister with PHP's legacy twist (MT_RAND_PHP) and its
+ * floating-point range scaling: one draw per range() call.
+ */
+class MT19937PHP implements RNGInterface
+{
+    public function __construct(int $seed) {}
+
+    public function next(): int {}
+
+    public function next64(): int {}
+
+    public function range(int $min, int $max): int {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/**
+ * The Mersenne Twister with a modulo-biased range: spans below 2^32 - 1
+ * take one draw and reduce it modulo the span's size.
+ */
+class MT19937MB implements RNGInterface
+{
+    public function __construct(int $seed) {}
+
+    public function next(): int {}
+
+    public function next64(): int {}
+
+    public function range(int $min, int $max): int {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/**
+ * xorshift128+ (shifts 23, 18, 5) seeded through SplitMix64. Its 32-bit
+ * draw, used by range() below 2^32 values and by the shuffles, is the upper
+ * half of one output: the low bits of xorshift128+ are its weakest.
+ */
+class XorShift128Plus implements RNGInterface, \Serializable
+{
+    public function __construct(int $seed) {}
+
+    /** Bits 0 to 30 of one output. */
+    public function next(): int {}
+
+    /** One output shifted right by one. */
+    public function next64(): int {}
+
+    public function range(int $min, int $max): int {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    public function serialize(): string {}
+
+    /** @param string $serialized */
+    public function unserialize($serialized): void {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}

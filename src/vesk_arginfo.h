@@ -1,0 +1,133 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 2eba96e3f03658afebc3cea4289c7d73a3fd8a66 */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
+	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_RNGInterface_next, 0, 0, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_VESK_RNGInterface_next64 arginfo_class_VESK_RNGInterface_next
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_RNGInterface_range, 0, 2, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, min, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, max, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_RNGInterface_shuffle, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(1, array, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface_arrayRand, 0, 0, 1)
+	ZEND_ARG_INFO(0, arg)
+	ZEND_ARG_INFO_WITH_DEFAULT_VALUE(0, num, "1")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_RNGInterface_strShuffle, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, string, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_VESK_GLibCRand___construct arginfo_class_VESK_RNGInterface___construct
+
+#define arginfo_class_VESK_GLibCRand_next arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_GLibCRand_next64 arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_GLibCRand_range arginfo_class_VESK_RNGInterface_range
+
+#define arginfo_class_VESK_GLibCRand_shuffle arginfo_class_VESK_RNGInterface_shuffle
+
+#define arginfo_class_VESK_GLibCRand_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
+
+#define arginfo_class_VESK_GLibCRand_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_serialize, 0, 0, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_unserialize, 0, 1, IS_VOID, 0)
+	ZEND_ARG_INFO(0, serialized)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand___serialize, 0, 0, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand___unserialize, 0, 1, IS_VOID, 0)
+	ZEND_ARG_TYPE_INFO(0, data, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_class_VESK_MT19937___construct arginfo_class_VESK_RNGInterface___construct
+
+#define arginfo_class_VESK_MT19937_next arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937_next64 arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937_range arginfo_class_VESK_RNGInterface_range
+
+#define arginfo_class_VESK_MT19937_shuffle arginfo_class_VESK_RNGInterface_shuffle
+
+#define arginfo_class_VESK_MT19937_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
+
+#define arginfo_class_VESK_MT19937_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_MT19937___serialize arginfo_class_VESK_GLibCRand___serialize
+
+#define arginfo_class_VESK_MT19937___unserialize arginfo_class_VESK_GLibCRand___unserialize
+
+#define arginfo_class_VESK_MT19937PHP___construct arginfo_class_VESK_RNGInterface___construct
+
+#define arginfo_class_VESK_MT19937PHP_next arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937PHP_next64 arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937PHP_range arginfo_class_VESK_RNGInterface_range
+
+#define arginfo_class_VESK_MT19937PHP_shuffle arginfo_class_VESK_RNGInterface_shuffle
+
+#define arginfo_class_VESK_MT19937PHP_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
+
+#define arginfo_class_VESK_MT19937PHP_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_MT19937PHP___serialize arginfo_class_VESK_GLibCRand___serialize
+
+#define arginfo_class_VESK_MT19937PHP___unserialize arginfo_class_VESK_GLibCRand___unserialize
+
+#define arginfo_class_VESK_MT19937MB___construct arginfo_class_VESK_RNGInterface___construct
+
+#define arginfo_class_VESK_MT19937MB_next arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937MB_next64 arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_MT19937MB_range arginfo_class_VESK_RNGInterface_range
+
+#define arginfo_class_VESK_MT19937MB_shuffle arginfo_class_VESK_RNGInterface_shuffle
+
+#define arginfo_class_VESK_MT19937MB_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
+
+#define arginfo_class_VESK_MT19937MB_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_MT19937MB___serialize arginfo_class_VESK_GLibCRand___serialize
+
+#define arginfo_class_VESK_MT19937MB___unserialize arginfo_class_VESK_GLibCRand___unserialize
+
+#define arginfo_class_VESK_XorShift128Plus___construct arginfo_class_VESK_RNGInterface___construct
+
+#define arginfo_class_VESK_XorShift128Plus_next arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_XorShift128Plus_next64 arginfo_class_VESK_RNGInterface_next
+
+#define arginfo_class_VESK_XorShift128Plus_range arginfo_class_VESK_RNGInterface_range
+
+#define arginfo_class_VESK_XorShift128Plus_shuffle arginfo_class_VESK_RNGInterface_shuffle
+
+#define arginfo_class_VESK_XorShift128Plus_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
+
+#define arginfo_class_VESK_XorShift128Plus_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_XorShift128Plus_serialize arginfo_class_VESK_GLibCRand_serialize
+
+#define arginfo_class_VESK_XorShift128Plus_unserialize arginfo_class_VESK_GLibCRand_unserialize
+
+#define arginfo_class_VESK_XorShift128Plus___serialize arginfo_class_VESK_GLibCRand___serialize
+
+#define arginfo_class_VESK_XorShift128Plus___unserialize arginfo_class_VESK_GLibCRand___unserialize

@@ -1,0 +1,66 @@
+--TEST--
+Module record, information page and the registered names
+--FILE--
+<?php
+var_dump(phpversion('vesk'));
+$ext = new ReflectionExtension('vesk');
+var_dump($ext->getFunctions(), $ext->getINIEntries());
+echo implode(', ', $ext->getClassNames()), "\n";
+
+ob_start();
+$ext->info();
+echo implode("\n", array_filter(array_map('trim', explode("\n", ob_get_clean())))), "\n";
+
+$serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true];
+foreach ($serializable_classes as $class => $serializable) {
+    $object = new $class(1);
+    printf("%s: %s%s\n", $class, $object instanceof VESK\RNGInterface ? 'RNGInterface' : '-',
+        $object instanceof Serializable ? ', Serializable' : '');
+    $serializable === ($object instanceof Serializable) or print("unexpected Serializable\n");
+    $r = new ReflectionClass($class);
+    var_dump($r->getParentClass(), $r->isFinal() || $r->isAbstract(), $r->getConstants(), $r->getProperties());
+}
+--EXPECT--
+string(5) "0.0.3"
+array(0) {
+}
+array(0) {
+}
+VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB
+vesk
+vesk support => enabled
+VESK\GLibCRand: RNGInterface, Serializable
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}
+VESK\MT19937: RNGInterface
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}
+VESK\MT19937PHP: RNGInterface
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}
+VESK\MT19937MB: RNGInterface
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}
+VESK\XorShift128Plus: RNGInterface, Serializable
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}

@@ -1,0 +1,92 @@
+--TEST--
+Methods, parameters and return types of the interface and the five classes
+--FILE--
+<?php
+function signature(ReflectionMethod $m): string
+{
+    $params = [];
+    foreach ($m->getParameters() as $p) {
+        $params[] = ($p->hasType() ? $p->getType()->getName() . ' ' : '') . ($p->isPassedByReference() ? '&' : '')
+            . '$' . $p->getName() . ($p->isOptional() ? ' = ?' : '');
+    }
+    $flags = implode(' ', Reflection::getModifierNames($m->getModifiers()));
+    return "$flags {$m->getName()}(" . implode(', ', $params) . ')'
+        . ($m->hasReturnType() ? ': ' . $m->getReturnType()->getName() : '')
+        . " [{$m->getNumberOfRequiredParameters()}]";
+}
+
+$magic = PHP_VERSION_ID >= 80100;
+foreach (['VESK\RNGInterface', 'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'] as $class) {
+    echo $class, ' implements ', implode(', ', (new ReflectionClass($class))->getInterfaceNames()), "\n";
+    $r = new ReflectionClass($class);
+    foreach ($r->getMethods() as $m) {
+        // Serializable classes have __serialize()/__unserialize() from PHP 8.1 on only.
+        if ($r->implementsInterface('Serializable') && in_array($m->getName(), ['__serialize', '__unserialize'])) {
+            echo $magic ? '' : "  unexpected {$m->getName()}\n";
+            continue;
+        }
+        echo '  ', signature($m), "\n";
+    }
+    if ($r->implementsInterface('Serializable') && $magic !== $r->hasMethod('__serialize')) {
+        echo "  __serialize() missing\n";
+    }
+}
+--EXPECT--
+VESK\RNGInterface implements 
+  abstract public __construct(int $seed) [1]
+  abstract public next(): int [0]
+  abstract public next64(): int [0]
+  abstract public range(int $min, int $max): int [2]
+  abstract public shuffle(array &$array): bool [1]
+  abstract public arrayRand($arg, $num = ?) [1]
+  abstract public strShuffle(string $string): string [1]
+VESK\GLibCRand implements VESK\RNGInterface, Serializable
+  public __construct(int $seed) [1]
+  public next(): int [0]
+  public next64(): int [0]
+  public range(int $min, int $max): int [2]
+  public shuffle(array &$array): bool [1]
+  public arrayRand($arg, $num = ?) [1]
+  public strShuffle(string $string): string [1]
+  public serialize(): string [0]
+  public unserialize($serialized): void [1]
+VESK\MT19937 implements VESK\RNGInterface
+  public __construct(int $seed) [1]
+  public next(): int [0]
+  public next64(): int [0]
+  public range(int $min, int $max): int [2]
+  public shuffle(array &$array): bool [1]
+  public arrayRand($arg, $num = ?) [1]
+  public strShuffle(string $string): string [1]
+  public __serialize(): array [0]
+  public __unserialize(array $data): void [1]
+VESK\MT19937PHP implements VESK\RNGInterface
+  public __construct(int $seed) [1]
+  public next(): int [0]
+  public next64(): int [0]
+  public range(int $min, int $max): int [2]
+  public shuffle(array &$array): bool [1]
+  public arrayRand($arg, $num = ?) [1]
+  public strShuffle(string $string): string [1]
+  public __serialize(): array [0]
+  public __unserialize(array $data): void [1]
+VESK\MT19937MB implements VESK\RNGInterface
+  public __construct(int $seed) [1]
+  public next(): int [0]
+  public next64(): int [0]
+  public range(int $min, int $max): int [2]
+  public shuffle(array &$array): bool [1]
+  public arrayRand($arg, $num = ?) [1]
+  public strShuffle(string $string): string [1]
+  public __serialize(): array [0]
+  public __unserialize(array $data): void [1]
+VESK\XorShift128Plus implements VESK\RNGInterface, Serializable
+  public __construct(int $seed) [1]
+  public next(): int [0]
+  public next64(): int [0]
+  public range(int $min, int $max): int [2]
+  public shuffle(array &$array): bool [1]
+  public arrayRand($arg, $num = ?) [1]
+  public strShuffle(string $string): string [1]
+  public serialize(): string [0]
+  public unserialize($serialized): void [1]
