@@ -1,0 +1,49 @@
+--TEST--
+Argument errors are the engine's own, return null and draw nothing
+--FILE--
+<?php
+require __DIR__ . '/../lib/common.inc';
+
+$a = [1, 2, 3];
+// [method, arguments, expected outcome]
+$cases = [
+    ['range', [1], engine_error('count', 'range', 2, 2, 1)],
+    ['range', [1, 2, 3], engine_error('count', 'range', 2, 2, 3)],
+    ['range', ['x', 'y'], engine_error('type', 'range', 1, 'min', 'int', 'string')],
+    ['range', [1, 'y'], engine_error('type', 'range', 2, 'max', 'int', 'string')],
+    ['arrayRand', [], engine_error('count', 'arrayRand', 1, 2, 0)],
+    ['arrayRand', [$a, 1, 2], engine_error('count', 'arrayRand', 1, 2, 3)],
+    ['arrayRand', ['abc'], engine_error('type', 'arrayRand', 1, 'arg', 'array', 'string', false)],
+    ['arrayRand', [$a, 'x'], engine_error('type', 'arrayRand', 2, 'num', 'int', 'string', false)],
+    ['strShuffle', [], engine_error('count', 'strShuffle', 1, 1, 0)],
+    ['strShuffle', [[]], engine_error('type', 'strShuffle', 1, 'string', 'string', 'array')],
+    ['__construct', ['seed'], engine_error('type', '__construct', 1, 'seed', 'int', 'string')],
+    ['__construct', [], engine_error('count', '__construct', 1, 1, 0)],
+];
+foreach (VESK_CLASSES as $class) {
+    $bad = 0;
+    foreach ($cases as [$method, $args, $expected]) {
+        [$g, $twin] = twins($class, 7);
+        $got = attempt(function () use ($g, $method, $args) { return $g->$method(...$args); });
+        $expected = str_replace(" $method()", " $class::$method()", $expected);
+        if ($got !== $expected || $g->next() !== $twin->next()) {
+            echo "$class::$method: $got\n   expected $expected\n";
+            $bad++;
+        }
+    }
+    echo "$class: ", count($cases) - $bad, " of ", count($cases), " as expected\n";
+}
+
+// next() and next64() ignore extra arguments; serialize() takes none.
+[$g, $twin] = twins('VESK\MT19937', 3);
+var_dump($g->next(1, 2) === $twin->next(), $g->next64('x') === $twin->next64());
+echo attempt(function () { return (new VESK\GLibCRand(1))->serialize(1); }), "\n";
+--EXPECTF--
+VESK\GLibCRand: 12 of 12 as expected
+VESK\MT19937: 12 of 12 as expected
+VESK\MT19937PHP: 12 of 12 as expected
+VESK\MT19937MB: 12 of 12 as expected
+VESK\XorShift128Plus: 12 of 12 as expected
+bool(true)
+bool(true)
+%sVESK\GLibCRand::serialize() expects exactly 0 %s, 1 given%S
