@@ -11,34 +11,24 @@
 
 #include "php.h"
 #include "compat.h"
+#include "rng.h"
+#include "generators/glibcrand_core.h"
+#include "generators/mt19937_core.h"
 
 #define PHP_VESK_VERSION "0.0.3"
 
 /* Exported symbols keep their C names. */
 #define VESK_API extern "C" ZEND_DLEXPORT
 
-/* The engine record: how shared operations draw from any generator. Every
- * slot function takes the record itself first. */
-struct vesk_rng {
-    uint32_t (*next32)(vesk_rng *rng);                       /* one 32-bit draw */
-    int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max); /* in [min, max], min <= max */
-    uint64_t (*next64)(vesk_rng *rng);                       /* native 64-bit draw, or null */
-    void *obj;                                               /* the owning object block */
-};
-
 /* Object blocks: generator state, then the record, then the engine's object.
  * The record pointer directly precedes std in every layout, so a method finds
  * it without knowing the class. */
-constexpr int VESK_GLIBCRAND_WORDS = 344;
-
 struct vesk_glibcrand {
     int32_t r[VESK_GLIBCRAND_WORDS]; /* ring of the last 344 sequence values */
     int32_t pos;                     /* the word the next draw replaces */
     vesk_rng *rng;
     zend_object std;
 };
-
-constexpr int VESK_MT_WORDS = 624;
 
 enum vesk_mt_mode : int64_t {
     VESK_MT_STANDARD = 0, /* MT19937 */
@@ -87,20 +77,6 @@ inline vesk_rng *vesk_rng_from_this(zend_execute_data *execute_data)
 {
     return vesk_rng_of(Z_OBJ(EX(This)));
 }
-
-/* A 64-bit draw: the native one, else two 32-bit draws, the first high. */
-inline uint64_t vesk_rng_draw64(vesk_rng *rng)
-{
-    if (rng->next64) {
-        return rng->next64(rng);
-    }
-    uint64_t high = rng->next32(rng);
-    return high << 32 | rng->next32(rng);
-}
-
-/* Range slots shared between generators. */
-int64_t vesk_rng_range(vesk_rng *rng, int64_t min, int64_t max);
-int64_t vesk_rng_range_scaled(uint32_t d, int64_t min, int64_t max);
 
 /* (a << 31) | (b >> 1) of two 32-bit draws: next64() of GLibCRand and MT. */
 inline zend_long vesk_compose63(vesk_rng *rng)

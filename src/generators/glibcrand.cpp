@@ -1,11 +1,5 @@
 /* VESK\GLibCRand: the additive-feedback generator behind glibc's rand() and
- * random() in their default (TYPE_3) configuration.
- *
- * The sequence is x[n] = x[n-3] + x[n-31] (mod 2^32) for n >= 34; x[0] is the
- * seed, x[1..30] continue it by the Lehmer generator 16807 x mod (2^31 - 1),
- * and x[31..33] repeat x[0..2]. Seeding forms x[0..343] without output; each
- * draw forms the next value and returns its top 31 bits, exactly as rand()
- * does after srand(seed). */
+ * random() (generators/glibcrand_core.h), with a scaled range. */
 #include "vesk.h"
 
 #include "vesk_arginfo.h"
@@ -15,58 +9,10 @@ zend_class_entry *ce_VESK_GLibCRand = nullptr;
 
 static zend_object_handlers vesk_glibcrand_handlers;
 
-constexpr int LAG_SHORT = 3;
-constexpr int LAG_LONG = 31;
-constexpr int64_t LEHMER_MULTIPLIER = 16807;
-constexpr int64_t LEHMER_MODULUS = 2147483647; /* 2^31 - 1 */
-
-static void vesk_glibcrand_seed(vesk_glibcrand *g, zend_long seed)
-{
-    int32_t *r = g->r;
-    r[0] = static_cast<int32_t>(static_cast<uint32_t>(seed));
-    if (r[0] == 0) {
-        r[0] = 1;
-    }
-    for (int i = 1; i < LAG_LONG; i++) {
-        /* Truncating remainder, made non-negative: the product is negative
-         * only for i = 1 with a negative seed. */
-        int64_t word = LEHMER_MULTIPLIER * r[i - 1] % LEHMER_MODULUS;
-        r[i] = static_cast<int32_t>(word < 0 ? word + LEHMER_MODULUS : word);
-    }
-    for (int i = LAG_LONG; i < LAG_LONG + LAG_SHORT; i++) {
-        r[i] = r[i - LAG_LONG];
-    }
-    for (int i = LAG_LONG + LAG_SHORT; i < VESK_GLIBCRAND_WORDS; i++) {
-        r[i] = static_cast<int32_t>(static_cast<uint32_t>(r[i - LAG_LONG]) + static_cast<uint32_t>(r[i - LAG_SHORT]));
-    }
-    g->pos = 0;
-}
-
 static uint32_t vesk_glibcrand_next32(vesk_rng *rng)
 {
     auto *g = static_cast<vesk_glibcrand *>(rng->obj);
-    int p = g->pos;
-    /* r[p] holds the value 344 places back; the lags sit 3 and 31 behind p. */
-    int short_lag = p + VESK_GLIBCRAND_WORDS - LAG_SHORT;
-    int long_lag = p + VESK_GLIBCRAND_WORDS - LAG_LONG;
-    if (short_lag >= VESK_GLIBCRAND_WORDS) short_lag -= VESK_GLIBCRAND_WORDS;
-    if (long_lag >= VESK_GLIBCRAND_WORDS) long_lag -= VESK_GLIBCRAND_WORDS;
-    uint32_t w = static_cast<uint32_t>(g->r[short_lag]) + static_cast<uint32_t>(g->r[long_lag]);
-    g->r[p] = static_cast<int32_t>(w);
-    g->pos = p + 1 == VESK_GLIBCRAND_WORDS ? 0 : p + 1;
-    return w >> 1;
-}
-
-/* min + trunc(d / 2^31 * (max - min + 1)) in double precision, unclamped.
- * d must be below 2^31. */
-int64_t vesk_rng_range_scaled(uint32_t d, int64_t min, int64_t max)
-{
-    double f = static_cast<double>(d) * 0x1p-31;
-    double span = (static_cast<double>(max) - static_cast<double>(min)) + 1.0;
-    double x = f * span;
-    /* Only a span of 2^63 or more values reaches x >= 2^63. */
-    int64_t t = x >= 0x1p63 ? INT64_MIN : static_cast<int64_t>(x);
-    return static_cast<int64_t>(static_cast<uint64_t>(min) + static_cast<uint64_t>(t));
+    return vesk::glibcrand::step(g->r, g->pos);
 }
 
 static int64_t vesk_glibcrand_range(vesk_rng *rng, int64_t min, int64_t max)
@@ -92,7 +38,9 @@ static ZEND_METHOD(VESK_GLibCRand, __construct)
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
-    vesk_glibcrand_seed(vesk_block<vesk_glibcrand>(Z_OBJ_P(ZEND_THIS)), seed);
+    auto *g = vesk_block<vesk_glibcrand>(Z_OBJ_P(ZEND_THIS));
+    vesk::glibcrand::seed(g->r, static_cast<uint32_t>(seed));
+    g->pos = 0;
 }
 
 static ZEND_METHOD(VESK_GLibCRand, next)

@@ -1,12 +1,8 @@
 /* VESK\MT19937, VESK\MT19937PHP and VESK\MT19937MB: one Mersenne Twister
- * (Matsumoto and Nishimura, 1998; period 2^19937 - 1) offered three ways.
- *
- * The 624-word table is regenerated in one pass every 624 draws and each word
- * is tempered on output. MT19937 and MT19937MB use the published twist, so
- * their draws equal the reference generator seeded with seed mod 2^32.
- * MT19937PHP uses the legacy twist of PHP's MT_RAND_PHP mode, in which the
- * low bit of the word being replaced, not of the next one, selects the
- * constant. The classes differ further only in their range slot. */
+ * (generators/mt19937_core.h) offered three ways. MT19937 and MT19937MB use
+ * the published twist, so their draws equal the reference generator seeded
+ * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
+ * further only in their range slot. */
 #include "vesk.h"
 
 #include "vesk_arginfo.h"
@@ -18,52 +14,12 @@ zend_class_entry *ce_VESK_MT19937MB = nullptr;
 
 static zend_object_handlers vesk_mt19937_handlers;
 
-constexpr int MT_SHIFT = 397; /* the middle word */
-constexpr uint32_t MT_MATRIX = 0x9908B0DFu;
-constexpr uint32_t MT_UPPER = 0x80000000u;
-constexpr uint32_t MT_LOWER = 0x7FFFFFFFu;
-constexpr uint32_t MT_SEED_MULTIPLIER = 1812433253u;
-
-static void vesk_mt19937_seed(vesk_mt19937 *mt, zend_long seed)
-{
-    uint32_t *s = mt->state;
-    s[0] = static_cast<uint32_t>(seed);
-    for (uint32_t i = 1; i < VESK_MT_WORDS; i++) {
-        s[i] = MT_SEED_MULTIPLIER * (s[i - 1] ^ (s[i - 1] >> 30)) + i;
-    }
-}
-
-/* One twist step: u is the word being replaced, v the word after it. */
-template <bool legacy>
-static inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
-{
-    uint32_t mix = (u & MT_UPPER) | (v & MT_LOWER);
-    uint32_t select = legacy ? u : v;
-    return m ^ (mix >> 1) ^ (MT_MATRIX & (0u - (select & 1u)));
-}
-
-/* Rewrites the table in place in three fixed stretches, without wrapping. */
-template <bool legacy>
-static void reload(uint32_t *s)
-{
-    constexpr int n = VESK_MT_WORDS;
-    constexpr int back = n - MT_SHIFT; /* 227 */
-    int i = 0;
-    for (; i < back; i++) {
-        s[i] = twist<legacy>(s[i + MT_SHIFT], s[i], s[i + 1]);
-    }
-    for (; i < n - 1; i++) {
-        s[i] = twist<legacy>(s[i - back], s[i], s[i + 1]);
-    }
-    s[n - 1] = twist<legacy>(s[MT_SHIFT - 1], s[n - 1], s[0]);
-}
-
 static void vesk_mt19937_reload(vesk_mt19937 *mt)
 {
     if (mt->mode == VESK_MT_LEGACY) {
-        reload<true>(mt->state);
+        vesk::mt19937::reload<true>(mt->state);
     } else {
-        reload<false>(mt->state);
+        vesk::mt19937::reload<false>(mt->state);
     }
 }
 
@@ -76,11 +32,7 @@ static uint32_t vesk_mt19937_next32(vesk_rng *rng)
         mt->left = VESK_MT_WORDS;
     }
     mt->left--;
-    uint32_t y = mt->state[mt->cursor++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    return y ^ (y >> 18);
+    return vesk::mt19937::temper(mt->state[mt->cursor++]);
 }
 
 /* One draw, shifted to 31 bits, scaled in double precision. */
@@ -161,7 +113,7 @@ static ZEND_METHOD(VESK_MT19937, __construct)
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
-    vesk_mt19937_seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS)), seed);
+    vesk::mt19937::seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS))->state, static_cast<uint32_t>(seed));
 }
 
 static ZEND_METHOD(VESK_MT19937, next)

@@ -1,11 +1,9 @@
-/* VESK\XorShift128Plus: xorshift128+ with the shift triple 23, 18, 5 (Vigna,
- * 2014; period 2^128 - 1), seeded with the first two outputs of SplitMix64
- * started at the seed, so no seed gives the all-zero state.
- *
- * The output is the sum of the two state words; its lowest bits are the
- * weakest (bit 0 is an LFSR). The 32-bit draw that range(), the shuffles and
- * arrayRand() reduce is therefore the upper half of one output. */
+/* VESK\XorShift128Plus: xorshift128+ seeded through SplitMix64
+ * (generators/xorshift128plus_core.h), the only class with a native 64-bit
+ * draw. Its 32-bit draw, which range(), the shuffles and arrayRand() reduce,
+ * is the upper half of one output: the low bits are the weakest. */
 #include "vesk.h"
+#include "generators/xorshift128plus_core.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
@@ -14,32 +12,9 @@ zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
 static zend_object_handlers vesk_xorshift128plus_handlers;
 
-constexpr uint64_t SPLITMIX64_GAMMA = 0x9E3779B97F4A7C15u;
-
-static uint64_t splitmix64_mix(uint64_t z)
-{
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-static void vesk_xorshift128plus_seed(vesk_xorshift128plus *x, zend_long seed)
-{
-    uint64_t z = static_cast<uint64_t>(seed);
-    x->s[0] = splitmix64_mix(z + SPLITMIX64_GAMMA);
-    x->s[1] = splitmix64_mix(z + 2 * SPLITMIX64_GAMMA);
-}
-
 static uint64_t vesk_xorshift128plus_next64(vesk_rng *rng)
 {
-    auto *x = static_cast<vesk_xorshift128plus *>(rng->obj);
-    uint64_t s1 = x->s[0];
-    const uint64_t s0 = x->s[1];
-    const uint64_t result = s0 + s1;
-    x->s[0] = s0;
-    s1 ^= s1 << 23;
-    x->s[1] = s1 ^ s0 ^ (s1 >> 18) ^ (s0 >> 5);
-    return result;
+    return vesk::xorshift128plus::step(static_cast<vesk_xorshift128plus *>(rng->obj)->s);
 }
 
 static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
@@ -66,7 +41,7 @@ static ZEND_METHOD(VESK_XorShift128Plus, __construct)
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
-    vesk_xorshift128plus_seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS)), seed);
+    vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));
 }
 
 static ZEND_METHOD(VESK_XorShift128Plus, next)
