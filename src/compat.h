@@ -5,10 +5,17 @@
 
 #include "php.h"
 
-/* Argument information written for PHP 8 also compiles for 7.4, which has no
- * default values in it. */
-#ifndef ZEND_ARG_INFO_WITH_DEFAULT_VALUE
+/* Argument information written for PHP 8 also compiles for 7.4, which has
+ * neither default values nor union types in it. Nor does it declare return
+ * types there: 7.4's weak-mode argument errors return null, which a debug
+ * engine rejects for a declared type. */
+#if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#undef ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX
+#define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(name, return_reference, required_num_args, type, allow_null) \
+    ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
+#define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
+    ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #endif
 
 /* The clone handler takes the object itself from PHP 8.0, a zval before. */

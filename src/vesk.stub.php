@@ -24,7 +24,7 @@ interface RNGInterface
      * An integer in [$min, $max], reduced by the class's range rule.
      * Warns and returns false, without drawing, when $max < $min.
      */
-    public function range(int $min, int $max): int;
+    public function range(int $min, int $max): int|false;
 
     /**
      * Shuffles $array in place (n - 1 range calls, bounds n - 1 down to 1)
@@ -62,7 +62,7 @@ class GLibCRand implements RNGInterface, \Serializable
     public function next64(): int {}
 
     /** One draw, scaled: $min + (int) (draw / 2^31 * ($max - $min + 1.0)). */
-    public function range(int $min, int $max): int {}
+    public function range(int $min, int $max): int|false {}
 
     public function shuffle(array &$array): bool {}
 
@@ -106,7 +106,7 @@ class MT19937 implements RNGInterface
     /** (a << 31) | (b >> 1) of two draws a, b. */
     public function next64(): int {}
 
-    public function range(int $min, int $max): int {}
+    public function range(int $min, int $max): int|false {}
 
     public function shuffle(array &$array): bool {}
 
@@ -138,7 +138,7 @@ class MT19937PHP implements RNGInterface
 
     public function next64(): int {}
 
-    public function range(int $min, int $max): int {}
+    public function range(int $min, int $max): int|false {}
 
     public function shuffle(array &$array): bool {}
 
@@ -170,7 +170,7 @@ class MT19937MB implements RNGInterface
 
     public function next64(): int {}
 
-    public function range(int $min, int $max): int {}
+    public function range(int $min, int $max): int|false {}
 
     public function shuffle(array &$array): bool {}
 
@@ -205,7 +205,7 @@ class XorShift128Plus implements RNGInterface, \Serializable
     /** One output shifted right by one. */
     public function next64(): int {}
 
-    public function range(int $min, int $max): int {}
+    public function range(int $min, int $max): int|false {}
 
     public function shuffle(array &$array): bool {}
 

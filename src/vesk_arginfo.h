@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2eba96e3f03658afebc3cea4289c7d73a3fd8a66 */
+ * Stub hash: 8245941f4be61ff1c4919e0494fb3d3b323bf264 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -10,7 +10,7 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_RNGInterface_next64 arginfo_class_VESK_RNGInterface_next
 
-ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_RNGInterface_range, 0, 2, IS_LONG, 0)
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_class_VESK_RNGInterface_range, 0, 2, MAY_BE_LONG|MAY_BE_FALSE)
 	ZEND_ARG_TYPE_INFO(0, min, IS_LONG, 0)
 	ZEND_ARG_TYPE_INFO(0, max, IS_LONG, 0)
 ZEND_END_ARG_INFO()

@@ -10,9 +10,21 @@ function signature(ReflectionMethod $m): string
             . '$' . $p->getName() . ($p->isOptional() ? ' = ?' : '');
     }
     $flags = implode(' ', Reflection::getModifierNames($m->getModifiers()));
-    return "$flags {$m->getName()}(" . implode(', ', $params) . ')'
-        . ($m->hasReturnType() ? ': ' . $m->getReturnType()->getName() : '')
-        . " [{$m->getNumberOfRequiredParameters()}]";
+    return "$flags {$m->getName()}(" . implode(', ', $params) . ')' . " [{$m->getNumberOfRequiredParameters()}]";
+}
+
+// Return types are declared from PHP 8 on; PHP 7.4 declares none, since its
+// weak-mode argument errors return null.
+const RETURN_TYPES = ['next' => 'int', 'next64' => 'int', 'range' => 'int|false', 'shuffle' => 'bool',
+    'strShuffle' => 'string', 'serialize' => 'string', 'unserialize' => 'void', '__serialize' => 'array',
+    '__unserialize' => 'void'];
+function return_type_ok(ReflectionMethod $m): bool
+{
+    if (PHP_VERSION_ID < 80000) {
+        return !$m->hasReturnType();
+    }
+    $expected = RETURN_TYPES[$m->getName()] ?? null;
+    return $expected === null ? !$m->hasReturnType() : (string) $m->getReturnType() === $expected;
 }
 
 $magic = PHP_VERSION_ID >= 80100;
@@ -25,7 +37,7 @@ foreach (['VESK\RNGInterface', 'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PH
             echo $magic ? '' : "  unexpected {$m->getName()}\n";
             continue;
         }
-        echo '  ', signature($m), "\n";
+        echo '  ', signature($m), return_type_ok($m) ? '' : ' (unexpected return type)', "\n";
     }
     if ($r->implementsInterface('Serializable') && $magic !== $r->hasMethod('__serialize')) {
         echo "  __serialize() missing\n";
@@ -34,59 +46,59 @@ foreach (['VESK\RNGInterface', 'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PH
 --EXPECT--
 VESK\RNGInterface implements 
   abstract public __construct(int $seed) [1]
-  abstract public next(): int [0]
-  abstract public next64(): int [0]
-  abstract public range(int $min, int $max): int [2]
-  abstract public shuffle(array &$array): bool [1]
+  abstract public next() [0]
+  abstract public next64() [0]
+  abstract public range(int $min, int $max) [2]
+  abstract public shuffle(array &$array) [1]
   abstract public arrayRand($arg, $num = ?) [1]
-  abstract public strShuffle(string $string): string [1]
+  abstract public strShuffle(string $string) [1]
 VESK\GLibCRand implements VESK\RNGInterface, Serializable
   public __construct(int $seed) [1]
-  public next(): int [0]
-  public next64(): int [0]
-  public range(int $min, int $max): int [2]
-  public shuffle(array &$array): bool [1]
+  public next() [0]
+  public next64() [0]
+  public range(int $min, int $max) [2]
+  public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
-  public strShuffle(string $string): string [1]
-  public serialize(): string [0]
-  public unserialize($serialized): void [1]
+  public strShuffle(string $string) [1]
+  public serialize() [0]
+  public unserialize($serialized) [1]
 VESK\MT19937 implements VESK\RNGInterface
   public __construct(int $seed) [1]
-  public next(): int [0]
-  public next64(): int [0]
-  public range(int $min, int $max): int [2]
-  public shuffle(array &$array): bool [1]
+  public next() [0]
+  public next64() [0]
+  public range(int $min, int $max) [2]
+  public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
-  public strShuffle(string $string): string [1]
-  public __serialize(): array [0]
-  public __unserialize(array $data): void [1]
+  public strShuffle(string $string) [1]
+  public __serialize() [0]
+  public __unserialize(array $data) [1]
 VESK\MT19937PHP implements VESK\RNGInterface
   public __construct(int $seed) [1]
-  public next(): int [0]
-  public next64(): int [0]
-  public range(int $min, int $max): int [2]
-  public shuffle(array &$array): bool [1]
+  public next() [0]
+  public next64() [0]
+  public range(int $min, int $max) [2]
+  public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
-  public strShuffle(string $string): string [1]
-  public __serialize(): array [0]
-  public __unserialize(array $data): void [1]
+  public strShuffle(string $string) [1]
+  public __serialize() [0]
+  public __unserialize(array $data) [1]
 VESK\MT19937MB implements VESK\RNGInterface
   public __construct(int $seed) [1]
-  public next(): int [0]
-  public next64(): int [0]
-  public range(int $min, int $max): int [2]
-  public shuffle(array &$array): bool [1]
+  public next() [0]
+  public next64() [0]
+  public range(int $min, int $max) [2]
+  public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
-  public strShuffle(string $string): string [1]
-  public __serialize(): array [0]
-  public __unserialize(array $data): void [1]
+  public strShuffle(string $string) [1]
+  public __serialize() [0]
+  public __unserialize(array $data) [1]
 VESK\XorShift128Plus implements VESK\RNGInterface, Serializable
   public __construct(int $seed) [1]
-  public next(): int [0]
-  public next64(): int [0]
-  public range(int $min, int $max): int [2]
-  public shuffle(array &$array): bool [1]
+  public next() [0]
+  public next64() [0]
+  public range(int $min, int $max) [2]
+  public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
-  public strShuffle(string $string): string [1]
-  public serialize(): string [0]
-  public unserialize($serialized): void [1]
+  public strShuffle(string $string) [1]
+  public serialize() [0]
+  public unserialize($serialized) [1]
