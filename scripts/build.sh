@@ -20,6 +20,12 @@ if [ ! -f Makefile ] || [ config.m4 -nt Makefile ]; then
     { "$phpize" && ./configure --with-php-config="$php_config" --enable-vesk; } >"$log" 2>&1 ||
         { tail -30 "$log" >&2; echo "build: configure failed, see $log" >&2; exit 1; }
 fi
+# phpize's Makefile does not track headers: a changed header rebuilds all.
+headers=$(find src -name '*.h' -print0 | sort -z | xargs -0 cat | md5sum)
+if [ "$(cat .headers 2>/dev/null)" != "$headers" ]; then
+    make clean >>"$log" 2>&1
+    echo "$headers" >.headers
+fi
 if ! make -j"$(nproc)" >>"$log" 2>&1; then
     grep -E "error|Error" "$log" | head -30 >&2
     echo "build: make failed, see $log" >&2
