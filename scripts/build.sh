@@ -27,7 +27,7 @@ if [ "$(cat .headers 2>/dev/null)" != "$headers" ]; then
     echo "$headers" >.headers
 fi
 if ! make -j"$(nproc)" >>"$log" 2>&1; then
-    grep -E "error|Error" "$log" | head -30 >&2
+    grep -E "error:|Error [0-9]" "$log" | head -30 >&2
     echo "build: make failed, see $log" >&2
     exit 1
 fi

@@ -4,9 +4,39 @@
 #include "common/payload.h"
 
 #include "zend_exceptions.h"
+#include "zend_execute.h"
 #include "zend_smart_str.h"
 extern "C" {
 #include "ext/standard/php_var.h"
+}
+
+/* Loading members writes property slots directly, so a member for a typed
+ * property must suit its type: a class derived from a generator may declare
+ * typed properties, private ones of its ancestors included. A failed check
+ * leaves the engine's TypeError pending. */
+static bool members_fit_declared_types(zend_object *object, HashTable *members)
+{
+    for (zend_class_entry *ce = object->ce; ce; ce = ce->parent) {
+        void *entry;
+        ZEND_HASH_FOREACH_PTR(&ce->properties_info, entry) {
+            auto *info = static_cast<zend_property_info *>(entry);
+            if ((info->flags & ZEND_ACC_STATIC) || !ZEND_TYPE_IS_SET(info->type)) {
+                continue;
+            }
+            zval *value = zend_hash_find(members, info->name);
+            if (!value) {
+                continue;
+            }
+            if (Z_TYPE_P(value) == IS_REFERENCE) {
+                zend_throw_error(zend_ce_type_error, "A reference cannot be restored into a typed property");
+                return false;
+            }
+            if (!zend_verify_prop_assignable_by_ref(info, value, 1)) {
+                return false;
+            }
+        } ZEND_HASH_FOREACH_END();
+    }
+    return true;
 }
 
 void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
@@ -73,7 +103,8 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     if (ok) {
         p++;
         members = var_tmp_var(&var_hash);
-        ok = php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+        ok = php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY &&
+             members_fit_declared_types(Z_OBJ_P(ZEND_THIS), Z_ARRVAL_P(members));
     }
     if (ok) {
         zend_object *object = Z_OBJ_P(ZEND_THIS);
@@ -121,7 +152,8 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     zval *members = zend_hash_index_find(data, 0);
     zval *state = zend_hash_index_find(data, 1);
     bool ok = zend_hash_num_elements(data) == 2 && members && Z_TYPE_P(members) == IS_ARRAY && state &&
-              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count;
+              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count &&
+              members_fit_declared_types(object, Z_ARRVAL_P(members));
     zend_long values[VESK_STATE_MAX];
     for (uint32_t i = 0; ok && i < codec.count; i++) {
         zval *value = zend_hash_index_find(Z_ARRVAL_P(state), i);
