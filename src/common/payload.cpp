@@ -66,6 +66,14 @@ void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     RETURN_STR(smart_str_extract(&buf));
 }
 
+/* The engine's parser reports some malformed data with notices of its own;
+ * the exception thrown afterwards is the one report. */
+struct quiet_parser {
+    int saved = EG(error_reporting);
+    quiet_parser() { EG(error_reporting) &= ~(E_NOTICE | E_WARNING); }
+    ~quiet_parser() { EG(error_reporting) = saved; }
+};
+
 void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
 {
     char *payload;
@@ -87,25 +95,28 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
 
     php_unserialize_data_t var_hash;
     PHP_VAR_UNSERIALIZE_INIT(var_hash);
-    bool ok = *p == 'r' && *++p == ':';
-    if (ok) {
-        p++;
-        for (uint32_t i = 0; ok && i < codec.count; i++) {
-            zval *value = var_tmp_var(&var_hash);
-            ok = php_var_unserialize(value, &p, max, &var_hash) && Z_TYPE_P(value) == IS_LONG &&
-                 codec.accepts(i, Z_LVAL_P(value));
-            if (ok) {
-                values[i] = Z_LVAL_P(value);
-            }
+    auto parse = [&] {
+        quiet_parser quiet;
+        if (*p != 'r' || *++p != ':') {
+            return false;
         }
-    }
-    ok = ok && *p == 'm' && *++p == ':';
-    if (ok) {
+        p++;
+        for (uint32_t i = 0; i < codec.count; i++) {
+            zval *value = var_tmp_var(&var_hash);
+            if (!php_var_unserialize(value, &p, max, &var_hash) || Z_TYPE_P(value) != IS_LONG ||
+                !codec.accepts(i, Z_LVAL_P(value))) {
+                return false;
+            }
+            values[i] = Z_LVAL_P(value);
+        }
+        if (*p != 'm' || *++p != ':') {
+            return false;
+        }
         p++;
         members = var_tmp_var(&var_hash);
-        ok = php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY &&
-             members_fit_declared_types(Z_OBJ_P(ZEND_THIS), Z_ARRVAL_P(members));
-    }
+        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+    };
+    bool ok = parse() && members_fit_declared_types(Z_OBJ_P(ZEND_THIS), Z_ARRVAL_P(members));
     if (ok) {
         zend_object *object = Z_OBJ_P(ZEND_THIS);
         codec.load(object, values);
