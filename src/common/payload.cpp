@@ -10,12 +10,22 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
-/* Loading members writes property slots directly, so a member for a typed
- * property must suit its type: a class derived from a generator may declare
- * typed properties, private ones of its ancestors included. A failed check
- * leaves the engine's TypeError pending. */
-static bool members_fit_declared_types(zend_object *object, HashTable *members)
+/* Loading members writes property slots directly, so they are checked first:
+ * a mangled name must be well formed (the engine would complain each time it
+ * meets it), and a member for a typed property, private ones of ancestors
+ * included, must suit its type. A type check leaves its TypeError pending. */
+static bool members_fit(zend_object *object, HashTable *members)
 {
+    zend_string *name;
+    ZEND_HASH_FOREACH_STR_KEY(members, name) {
+        const char *class_name, *property_name;
+        size_t length;
+        if (name && ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0' &&
+            zend_unmangle_property_name_ex(name, &class_name, &property_name, &length) != SUCCESS) {
+            return false;
+        }
+    } ZEND_HASH_FOREACH_END();
+
     for (zend_class_entry *ce = object->ce; ce; ce = ce->parent) {
         void *entry;
         ZEND_HASH_FOREACH_PTR(&ce->properties_info, entry) {
@@ -37,6 +47,28 @@ static bool members_fit_declared_types(zend_object *object, HashTable *members)
         } ZEND_HASH_FOREACH_END();
     }
     return true;
+}
+
+/* The members as a property table, whose keys are strings only: an integer
+ * key loaded as it is would make the table packed, which the engine's
+ * property code does not expect. */
+static void members_as_properties(zval *members, zval *properties)
+{
+    zend_string *name;
+    ZEND_HASH_FOREACH_STR_KEY(Z_ARRVAL_P(members), name) {
+        if (!name) {
+            ZVAL_ARR(properties, zend_symtable_to_proptable(Z_ARRVAL_P(members)));
+            return;
+        }
+    } ZEND_HASH_FOREACH_END();
+    ZVAL_COPY(properties, members);
+}
+
+/* Stores an accepted state and its properties. */
+static void restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, zval *properties)
+{
+    codec.load(object, values);
+    object_properties_load(object, Z_ARRVAL_P(properties));
 }
 
 void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
@@ -64,6 +96,26 @@ void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     PHP_VAR_SERIALIZE_DESTROY(var_hash);
 
     RETURN_STR(smart_str_extract(&buf));
+}
+
+/* Whether the decimal integer the engine's parser read from [from, to), the
+ * bytes of "i:...;", is within range: out-of-range text is clamped there. */
+static bool integer_text_fits(const unsigned char *from, const unsigned char *to)
+{
+    const unsigned char *digits = from + 2;
+    const unsigned char *end = to - 1;
+    bool negative = digits < end && *digits == '-';
+    if (digits < end && (*digits == '-' || *digits == '+')) {
+        digits++;
+    }
+    while (digits + 1 < end && *digits == '0') {
+        digits++;
+    }
+    const char *limit = negative ? "9223372036854775808" : "9223372036854775807";
+    size_t length = static_cast<size_t>(end - digits);
+    size_t limit_length = strlen(limit);
+    return length < limit_length ||
+           (length == limit_length && memcmp(digits, limit, limit_length) <= 0);
 }
 
 /* The engine's parser reports some malformed data with notices of its own;
@@ -102,9 +154,10 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         }
         p++;
         for (uint32_t i = 0; i < codec.count; i++) {
+            const unsigned char *from = p;
             zval *value = var_tmp_var(&var_hash);
             if (!php_var_unserialize(value, &p, max, &var_hash) || Z_TYPE_P(value) != IS_LONG ||
-                !codec.accepts(i, Z_LVAL_P(value))) {
+                !integer_text_fits(from, p) || !codec.accepts(i, Z_LVAL_P(value))) {
                 return false;
             }
             values[i] = Z_LVAL_P(value);
@@ -116,13 +169,21 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         members = var_tmp_var(&var_hash);
         return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
     };
-    bool ok = parse() && members_fit_declared_types(Z_OBJ_P(ZEND_THIS), Z_ARRVAL_P(members));
+    zend_object *object = Z_OBJ_P(ZEND_THIS);
+    zval properties;
+    ZVAL_UNDEF(&properties);
+    bool ok = parse();
     if (ok) {
-        zend_object *object = Z_OBJ_P(ZEND_THIS);
-        codec.load(object, values);
-        object_properties_load(object, Z_ARRVAL_P(members));
+        members_as_properties(members, &properties);
     }
+    /* Closing the context runs the delayed __wakeup() and __unserialize() of
+     * objects among the members; one that fails fails the whole payload. */
     PHP_VAR_UNSERIALIZE_DESTROY(var_hash);
+    ok = ok && !EG(exception) && members_fit(object, Z_ARRVAL(properties));
+    if (ok) {
+        restore(object, codec, values, &properties);
+    }
+    zval_ptr_dtor(&properties);
 
     if (!ok) {
         zend_throw_exception_ex(zend_ce_error_exception, 0, "Error at offset %zd of %zd bytes",
@@ -163,8 +224,7 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     zval *members = zend_hash_index_find(data, 0);
     zval *state = zend_hash_index_find(data, 1);
     bool ok = zend_hash_num_elements(data) == 2 && members && Z_TYPE_P(members) == IS_ARRAY && state &&
-              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count &&
-              members_fit_declared_types(object, Z_ARRVAL_P(members));
+              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count;
     zend_long values[VESK_STATE_MAX];
     for (uint32_t i = 0; ok && i < codec.count; i++) {
         zval *value = zend_hash_index_find(Z_ARRVAL_P(state), i);
@@ -173,11 +233,17 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
             values[i] = Z_LVAL_P(value);
         }
     }
-    if (!ok) {
+    zval properties;
+    ZVAL_UNDEF(&properties);
+    if (ok) {
+        members_as_properties(members, &properties);
+        ok = members_fit(object, Z_ARRVAL(properties));
+    }
+    if (ok) {
+        restore(object, codec, values, &properties);
+    } else {
         zend_throw_exception_ex(zend_ce_error_exception, 0, "Invalid serialization data for %s object",
                                 ZSTR_VAL(object->ce->name));
-        return;
     }
-    codec.load(object, values);
-    object_properties_load(object, Z_ARRVAL_P(members));
+    zval_ptr_dtor(&properties);
 }
