@@ -13,6 +13,8 @@ if [ "$want_all" = 1 ]; then
     need_cmds="php7.4 phpize7.4 php-config7.4 php8.2 phpize8.2 php-config8.2 make g++"
     # gen_stub.php, which checks the argument information, reads PHP with php-parser.
     [ -d /usr/share/php/PhpParser ] || need_cmds="$need_cmds php-parser-missing"
+    # tests/06-packaging builds the PECL package with pecl, from php-pear.
+    need_cmds="$need_cmds pecl"
 else
     need_cmds="php phpize php-config make g++"
 fi
@@ -23,7 +25,7 @@ for c in $need_cmds; do command -v "$c" >/dev/null 2>&1 || missing=1; done
 bullseye_list=/etc/apt/sources.list.d/vesk-bullseye.list
 bullseye_pin=/etc/apt/preferences.d/vesk-bullseye
 if [ "$want_all" = 1 ]; then
-    packages="php-common=2:76 php7.4-cli php7.4-dev php8.2-cli php8.2-dev php-parser make g++"
+    packages="php-common=2:76 php7.4-cli php7.4-dev php8.2-cli php8.2-dev php-parser php-pear make g++"
 else
     packages="php-cli php-dev make g++"
 fi

@@ -1,0 +1,89 @@
+--TEST--
+The PECL package of the checkout builds, installs and loads on this engine
+--SKIPIF--
+<?php
+require __DIR__ . '/packaging.inc';
+if (getenv('SKIP_SLOW_TESTS')) die('skip slow test (builds the extension)');
+// run-tests -m sets it; memcheck would follow configure and the compiler.
+if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory-checking run (USE_ZEND_ALLOC=0)');
+$source = getenv('VESK_SOURCE_DIR');
+if (!$source || !is_file("$source/package.xml")) die('skip VESK_SOURCE_DIR is not set to a checkout with package.xml');
+if (!command_exists('pecl')) die('skip pecl is missing (apt-get install php-pear)');
+foreach (['make', 'tar'] as $tool) {
+    if (!command_exists($tool)) die("skip $tool is missing");
+}
+$tools = packaging_tools();
+if (is_string($tools)) die("skip $tools");
+?>
+--FILE--
+<?php
+/* Builds the package with pecl, then builds and installs it the way
+ * `pecl install` would (phpize, configure, make, make install), into a
+ * scratch root, and loads the installed module into a bare engine. */
+require __DIR__ . '/packaging.inc';
+$source = realpath(getenv('VESK_SOURCE_DIR'));
+$tools = packaging_tools();
+$xml = file_get_contents("$source/package.xml");
+
+// Every source file git tracks is packaged, and nothing else under src/.
+if (command_exists('git')) {
+    $git = 'git -c safe.directory=' . escapeshellarg($source) . ' -C ' . escapeshellarg($source);
+    $top = trim((string) shell_exec("$git rev-parse --show-toplevel 2>/dev/null"));
+    if ($top !== '' && realpath($top) === $source) {
+        exec("$git ls-files -- config.m4 src", $tracked, $rc);
+        $rc === 0 or print("git ls-files failed\n");
+        $packaged = array_values(array_filter(package_xml_files($xml), function ($f) {
+            return $f === 'config.m4' || strncmp($f, 'src/', 4) === 0;
+        }));
+        foreach (array_diff($tracked, $packaged) as $f) echo "tracked but not in package.xml: $f\n";
+        foreach (array_diff($packaged, $tracked) as $f) echo "in package.xml but not tracked: $f\n";
+    }
+}
+
+preg_match('#<version>\s*<release>([^<]+)</release>#', $xml, $m) or die("no release version in package.xml\n");
+$version = $m[1];
+
+$scratch = sys_get_temp_dir() . '/vesk-package-' . bin2hex(random_bytes(6));
+mkdir($scratch, 0700) or die("cannot create $scratch\n");
+register_shutdown_function('remove_tree', $scratch);
+
+// HOME keeps a user's .pearrc out of it; the output is shown only on trouble.
+$log = "$scratch/pecl.log";
+run_logged('HOME=' . escapeshellarg($scratch) . ' pecl package ' . escapeshellarg("$source/package.xml"), $scratch, $log);
+if (preg_match('/warning|error/i', file_get_contents($log))) {
+    echo "pecl package complained:\n", file_get_contents($log);
+}
+$tarballs = glob("$scratch/*.tgz");
+echo 'package: ', implode(' ', array_map('basename', $tarballs)), "\n";
+count($tarballs) === 1 or exit(1);
+
+run_logged('tar xzf ' . escapeshellarg($tarballs[0]), $scratch, "$scratch/tar.log");
+$tree = "$scratch/vesk-$version";
+is_file("$tree/config.m4") or die("the package has no vesk-$version/config.m4\n");
+
+$jobs = max(1, (int) shell_exec('nproc 2>/dev/null'));
+$root = "$scratch/root";
+run_logged(escapeshellarg($tools['phpize']), $tree, "$scratch/phpize.log");
+run_logged('./configure --with-php-config=' . escapeshellarg($tools['php-config']), $tree, "$scratch/configure.log");
+run_logged("make -j$jobs", $tree, "$scratch/make.log");
+run_logged('make install INSTALL_ROOT=' . escapeshellarg($root), $tree, "$scratch/install.log");
+
+$extension_dir = trim((string) shell_exec(escapeshellarg($tools['php-config']) . ' --extension-dir'));
+$module = "$root$extension_dir/vesk.so";
+echo 'installed: ', is_file($module) ? 'INSTALL_ROOT/extension-dir/vesk.so' : "nothing at $module", "\n";
+
+$code = <<<'PHP'
+echo "vesk ", phpversion('vesk'), "\n";
+$draw = (new VESK\MT19937(1))->next();
+mt_srand(1);
+echo "MT19937(1)->next() is mt_rand() after mt_srand(1): ", $draw === mt_rand() ? "yes" : "no, $draw", "\n";
+PHP;
+exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($module) . ' -r ' . escapeshellarg($code) . ' 2>&1', $out, $rc);
+echo implode("\n", $out), "\n";
+echo $rc === 0 ? '' : "exit status $rc\n";
+?>
+--EXPECT--
+package: vesk-0.0.3.tgz
+installed: INSTALL_ROOT/extension-dir/vesk.so
+vesk 0.0.3
+MT19937(1)->next() is mt_rand() after mt_srand(1): yes
