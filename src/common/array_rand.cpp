@@ -86,6 +86,11 @@ static void pick_one(vesk_rng *rng, HashTable *ht, Slot *slots, zval *return_val
 {
     uint32_t n = zend_hash_num_elements(ht);
     uint32_t used = ht->nNumUsed;
+    /* Without holes the first draw is live, and a packed slot's key is its number. */
+    if (n == used && HT_IS_PACKED(ht)) {
+        ZVAL_LONG(return_value, rng->range(rng, 0, used - 1));
+        return;
+    }
     if (n < used - (used >> 1)) {
         auto k = static_cast<uint32_t>(rng->range(rng, 0, n - 1));
         uint32_t live = 0;
@@ -148,18 +153,36 @@ static void pick_many(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t num, z
         HashTable *result = Z_ARRVAL_P(return_value);
         zend_hash_real_init_packed(result);
         ZEND_HASH_FILL_PACKED(result) {
-            uint32_t c = 0;
-            vesk_for_each_live(ht, slots, [&](Slot *slot, uint32_t idx) {
-                bool marked = (bits[c >> 6] >> (c & 63)) & 1;
-                c++;
-                if (marked != complement) {
-                    zval key;
-                    vesk_slot_key(slot, idx, &key);
-                    ZEND_HASH_FILL_SET(&key);
-                    ZEND_HASH_FILL_NEXT();
+            auto take = [&](Slot *slot, uint32_t idx) {
+                zval key;
+                vesk_slot_key(slot, idx, &key);
+                ZEND_HASH_FILL_SET(&key);
+                ZEND_HASH_FILL_NEXT();
+            };
+            if (ht->nNumUsed == n) {
+                /* Without holes, live element c is slot c: visit the marks only. */
+                uint32_t words = (n + 63) / 64;
+                for (uint32_t w = 0; w < words; w++) {
+                    uint64_t word = complement ? ~bits[w] : bits[w];
+                    if (complement && w == words - 1 && (n & 63)) {
+                        word &= (uint64_t{1} << (n & 63)) - 1;
+                    }
+                    for (; word; word &= word - 1) {
+                        uint32_t c = w * 64 + static_cast<uint32_t>(__builtin_ctzll(word));
+                        take(&slots[c], c);
+                    }
                 }
-                return true;
-            });
+            } else {
+                uint32_t c = 0;
+                vesk_for_each_live(ht, slots, [&](Slot *slot, uint32_t idx) {
+                    bool marked = (bits[c >> 6] >> (c & 63)) & 1;
+                    c++;
+                    if (marked != complement) {
+                        take(slot, idx);
+                    }
+                    return true;
+                });
+            }
         } ZEND_HASH_FILL_END();
     }
     if (bits != stack_bits) {

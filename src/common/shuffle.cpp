@@ -27,16 +27,25 @@ static void compact(HashTable *ht, Slot *slots)
 template <typename Slot>
 static void shuffle_slots(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
 {
+    /* The result is a list. Slots get their final numbers first, string keys
+     * released in storage order (a packed array without holes has its numbers
+     * already); then only the values move. */
+    bool renumber = !HT_IS_PACKED(ht) || ht->nNumUsed != n;
     if (ht->nNumUsed != n) {
         compact(ht, slots);
+    }
+    if (renumber) {
+        for (uint32_t j = 0; j < n; j++) {
+            vesk_slot_renumber(&slots[j], j);
+        }
     }
     bool iterators = HT_HAS_ITERATORS(ht);
     for (uint32_t i = n - 1; i > 0; i--) {
         auto r = static_cast<uint32_t>(rng->range(rng, 0, i));
         if (r != i) {
-            Slot held = slots[i];
-            slots[i] = slots[r];
-            slots[r] = held;
+            zval held = *vesk_slot_value(&slots[i]);
+            *vesk_slot_value(&slots[i]) = *vesk_slot_value(&slots[r]);
+            *vesk_slot_value(&slots[r]) = held;
             if (iterators) {
                 zend_hash_iterators_update(ht, r, i);
             }
@@ -44,9 +53,6 @@ static void shuffle_slots(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
     }
     ht->nNumUsed = n;
     ht->nInternalPointer = 0;
-    for (uint32_t j = 0; j < n; j++) {
-        vesk_slot_renumber(&slots[j], j);
-    }
     ht->nNextFreeElement = n;
 }
 
