@@ -1,0 +1,332 @@
+// The generators on their own, without PHP: each engine's draw through a
+// vesk_rng record filled as the extension fills it, next to a plain C++
+// reference, and vesk_rng_range over three kinds of span.
+//
+// Benchmarks are named GROUP/NAME; in each group the one named "ref: ..."
+// is the reference the others are compared with (bench/php/gbench_table.php).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "rng.h"
+#include "generators/glibcrand_core.h"
+#include "generators/mt19937_core.h"
+#include "generators/xorshift128plus_core.h"
+
+namespace {
+
+constexpr uint32_t SEED = 42;
+
+// Engine states laid out as in the extension's object blocks, with the record
+// pointing back at them.
+struct Mt {
+    uint32_t state[VESK_MT_WORDS + 1];
+    uint32_t cursor;
+    int32_t left;
+    vesk_rng rng;
+};
+
+struct Xs {
+    uint64_t s[2];
+    vesk_rng rng;
+};
+
+struct Glibc {
+    int32_t r[VESK_GLIBCRAND_WORDS];
+    int32_t pos;
+    vesk_rng rng;
+};
+
+// The slot functions, as in src/generators/*.cpp. Only their addresses reach
+// the benchmarks, so every draw is an indirect call, as in the extension.
+uint32_t mt_next32(vesk_rng *rng)
+{
+    auto *mt = static_cast<Mt *>(rng->obj);
+    if (mt->left == 0) {
+        vesk::mt19937::reload<false>(mt->state);
+        mt->cursor = 0;
+        mt->left = VESK_MT_WORDS;
+    }
+    mt->left--;
+    return vesk::mt19937::temper(mt->state[mt->cursor++]);
+}
+
+uint64_t xs_next64(vesk_rng *rng)
+{
+    return vesk::xorshift128plus::step(static_cast<Xs *>(rng->obj)->s);
+}
+
+uint32_t xs_next32(vesk_rng *rng)
+{
+    return static_cast<uint32_t>(rng->next64(rng) >> 32);
+}
+
+uint32_t glibc_next32(vesk_rng *rng)
+{
+    auto *g = static_cast<Glibc *>(rng->obj);
+    return vesk::glibcrand::step(g->r, g->pos);
+}
+
+void init(Mt &mt)
+{
+    vesk::mt19937::seed(mt.state, SEED);
+    mt.cursor = 0;
+    mt.left = 0;
+    mt.rng = {mt_next32, vesk_rng_range, nullptr, &mt};
+}
+
+void init(Xs &xs)
+{
+    vesk::xorshift128plus::seed(xs.s, SEED);
+    xs.rng = {xs_next32, vesk_rng_range, xs_next64, &xs};
+}
+
+void init(Glibc &g)
+{
+    vesk::glibcrand::seed(g.r, SEED);
+    g.pos = 0;
+    g.rng = {glibc_next32, nullptr, nullptr, &g};
+}
+
+// The record as the benchmark loop sees it: its slots are read from memory.
+vesk_rng *opaque(vesk_rng *rng)
+{
+    benchmark::DoNotOptimize(rng);
+    return rng;
+}
+
+// xorshift128+ (23, 18, 5) written out, the reference for the record: the
+// output is the sum of the two words before the step.
+struct RefXorShift128Plus {
+    uint64_t a, b;
+    uint64_t operator()()
+    {
+        uint64_t x = a;
+        const uint64_t y = b;
+        const uint64_t out = x + y;
+        x ^= x << 23;
+        a = y;
+        b = x ^ y ^ (x >> 18) ^ (y >> 5);
+        return out;
+    }
+};
+
+// Starts where the record's SplitMix64 seeding put it.
+RefXorShift128Plus ref_xorshift(const Xs &seeded)
+{
+    return {seeded.s[0], seeded.s[1]};
+}
+
+// glibc's random_r with a 128-byte state (TYPE_3), seeded by srandom_r as
+// srandom() seeds rand().
+struct GlibcRandom {
+    char buf[128];
+    random_data data{};
+    GlibcRandom()
+    {
+        initstate_r(SEED, buf, sizeof buf, &data);
+        srandom_r(SEED, &data);
+    }
+    int32_t operator()()
+    {
+        int32_t r;
+        random_r(&data, &r);
+        return r;
+    }
+};
+
+// Sequences must agree before anything is timed.
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "engines: %s differs from its reference\n", what);
+        std::exit(1);
+    }
+}
+
+void self_check()
+{
+    constexpr int n = 5000; // past several reloads of the Mersenne Twister table
+    Mt mt;
+    init(mt);
+    std::mt19937 std_mt(SEED);
+    Xs xs;
+    init(xs);
+    RefXorShift128Plus ref_xs = ref_xorshift(xs);
+    Xs xs_upper;
+    init(xs_upper);
+    RefXorShift128Plus ref_upper = ref_xorshift(xs_upper);
+    Glibc g;
+    init(g);
+    GlibcRandom glibc;
+    for (int i = 0; i < n; i++) {
+        check(mt.rng.next32(&mt.rng) == std_mt(), "MT19937 next32");
+        check(xs.rng.next64(&xs.rng) == ref_xs(), "xorshift128+ next64");
+        check(xs_upper.rng.next32(&xs_upper.rng) == ref_upper() >> 32, "xorshift128+ next32");
+        check(g.rng.next32(&g.rng) == static_cast<uint32_t>(glibc()), "GLibCRand next32");
+    }
+}
+
+// MT19937 ------------------------------------------------------------------
+
+void BM_mt_record(benchmark::State &state)
+{
+    Mt mt;
+    init(mt);
+    vesk_rng *rng = opaque(&mt.rng);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rng->next32(rng));
+    }
+}
+BENCHMARK(BM_mt_record)->Name("mt19937/next32 through the record");
+
+void BM_mt_inline(benchmark::State &state)
+{
+    Mt mt;
+    init(mt);
+    for (auto _ : state) {
+        if (mt.left == 0) {
+            vesk::mt19937::reload<false>(mt.state);
+            mt.cursor = 0;
+            mt.left = VESK_MT_WORDS;
+        }
+        mt.left--;
+        benchmark::DoNotOptimize(vesk::mt19937::temper(mt.state[mt.cursor++]));
+    }
+}
+BENCHMARK(BM_mt_inline)->Name("mt19937/next32, core inlined");
+
+void BM_std_mt19937(benchmark::State &state)
+{
+    std::mt19937 mt(SEED);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mt());
+    }
+}
+BENCHMARK(BM_std_mt19937)->Name("mt19937/ref: std::mt19937");
+
+// xorshift128+ -------------------------------------------------------------
+
+void BM_xs_record64(benchmark::State &state)
+{
+    Xs xs;
+    init(xs);
+    vesk_rng *rng = opaque(&xs.rng);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rng->next64(rng));
+    }
+}
+BENCHMARK(BM_xs_record64)->Name("xorshift128plus/next64 through the record");
+
+void BM_xs_record32(benchmark::State &state)
+{
+    Xs xs;
+    init(xs);
+    vesk_rng *rng = opaque(&xs.rng);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rng->next32(rng));
+    }
+}
+BENCHMARK(BM_xs_record32)->Name("xorshift128plus/next32 through the record");
+
+void BM_xs_inline(benchmark::State &state)
+{
+    Xs xs;
+    init(xs);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vesk::xorshift128plus::step(xs.s));
+    }
+}
+BENCHMARK(BM_xs_inline)->Name("xorshift128plus/next64, core inlined");
+
+void BM_ref_xs(benchmark::State &state)
+{
+    Xs xs;
+    init(xs);
+    RefXorShift128Plus ref = ref_xorshift(xs);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ref());
+    }
+}
+BENCHMARK(BM_ref_xs)->Name("xorshift128plus/ref: plain xorshift128+");
+
+// The same loop with its two words kept in memory between draws, as any
+// generator object keeps them.
+void BM_ref_xs_memory(benchmark::State &state)
+{
+    Xs xs;
+    init(xs);
+    RefXorShift128Plus ref = ref_xorshift(xs);
+    RefXorShift128Plus *p = &ref;
+    benchmark::DoNotOptimize(p);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((*p)());
+    }
+}
+BENCHMARK(BM_ref_xs_memory)->Name("xorshift128plus/plain xorshift128+, state in memory");
+
+// GLibCRand ----------------------------------------------------------------
+
+void BM_glibc_record(benchmark::State &state)
+{
+    Glibc g;
+    init(g);
+    vesk_rng *rng = opaque(&g.rng);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rng->next32(rng));
+    }
+}
+BENCHMARK(BM_glibc_record)->Name("glibcrand/next32 through the record");
+
+void BM_glibc_inline(benchmark::State &state)
+{
+    Glibc g;
+    init(g);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vesk::glibcrand::step(g.r, g.pos));
+    }
+}
+BENCHMARK(BM_glibc_inline)->Name("glibcrand/next32, core inlined");
+
+void BM_random_r(benchmark::State &state)
+{
+    GlibcRandom glibc;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(glibc());
+    }
+}
+BENCHMARK(BM_random_r)->Name("glibcrand/ref: glibc random_r");
+
+// vesk_rng_range on the MT19937 record -----------------------------------
+
+void BM_range(benchmark::State &state, int64_t max)
+{
+    Mt mt;
+    init(mt);
+    vesk_rng *rng = opaque(&mt.rng);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rng->range(rng, 0, max));
+    }
+}
+BENCHMARK_CAPTURE(BM_range, narrow, 99)->Name("range/0..99");
+BENCHMARK_CAPTURE(BM_range, pow2, 255)->Name("range/0..255 (power of two)");
+BENCHMARK_CAPTURE(BM_range, wide, int64_t{1} << 40)->Name("range/0..2^40");
+BENCHMARK(BM_mt_record)->Name("range/ref: next32 through the record");
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    self_check();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

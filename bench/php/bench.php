@@ -1,0 +1,499 @@
+<?php
+/*
+ * vesk against PHP's builtins, in one process: every case times vesk and its
+ * anchor in alternating order over several rounds and reports the median
+ * time per operation of each and the median of the per-round ratios.
+ *
+ *   php -n -d extension=vesk.so bench.php [--quick] [--rounds=N] [--ms=N] [--filter=REGEX]
+ *
+ * Prints a Markdown section for this PHP version. The peak-memory check runs
+ * in child processes of the same PHP binary with the module named by the
+ * environment variable VESK_SO, so that nothing else moves the peak.
+ */
+
+ini_set('memory_limit', '-1');
+gc_disable();
+
+const SEED = 42;
+
+/* Child mode: one in-place shuffle of a fresh 10^6-element array; prints
+ * "array-bytes slack extra" in bytes. */
+if (isset($argv[1]) && strncmp($argv[1], '--memory=', 9) === 0) {
+    $side = substr($argv[1], 9);
+    $rng = new VESK\MT19937(SEED);
+    mt_srand(SEED);
+    $start = memory_get_usage();
+    $a = range(0, 999999);
+    $ref = &$a; // the reference exists before the call, so the call adds none
+    $arrayBytes = memory_get_usage() - $start;
+    if (function_exists('memory_reset_peak_usage')) {
+        memory_reset_peak_usage();
+    }
+    $usage = memory_get_usage();
+    $peakBefore = memory_get_peak_usage();
+    if ($side === 'vesk') {
+        $rng->shuffle($a);
+    } else {
+        shuffle($a);
+    }
+    $peakAfter = memory_get_peak_usage();
+    echo $arrayBytes, ' ', $peakBefore - $usage, ' ', $peakAfter - $peakBefore, "\n";
+    exit(0);
+}
+
+$options = getopt('', ['quick', 'rounds:', 'ms:', 'filter:']);
+$quick = isset($options['quick']);
+$rounds = (int)($options['rounds'] ?? ($quick ? 3 : 11));
+$targetNs = (float)($options['ms'] ?? ($quick ? 2 : 25)) * 1e6;
+$filter = $options['filter'] ?? null;
+
+/* Fixtures, shared by the cases. */
+$rng = new VESK\MT19937(SEED);
+mt_srand(SEED);
+$packed1k = range(0, 999);
+$packed1m = range(0, 999999);
+$keyed100k = [];
+for ($i = 0; $i < 100000; $i++) {
+    $keyed100k["k$i"] = $i;
+}
+$bytes1m = str_repeat('abcdefghijklmnopqrstuvwxyz0123456789', 27778);
+$bytes1m = substr($bytes1m, 0, 1000000);
+$hasRandomizer = PHP_VERSION_ID >= 80200;
+$randomizer = $hasRandomizer ? new Random\Randomizer(new Random\Engine\Mt19937(SEED)) : null;
+
+/*
+ * A case: [section, label, vesk batch, anchor label, anchor batch, goal, ops
+ * per batch unit]. A batch takes a count n and returns the nanoseconds spent
+ * in n units of work; call-sized operations run 10 to a loop iteration so that
+ * the loop costs less than the calls.
+ */
+$cases = [];
+function add_case(string $section, string $label, callable $vesk, string $anchorLabel, callable $anchor,
+                  string $goal, int $opsPerUnit = 1): void
+{
+    global $cases;
+    $cases[] = compact('section', 'label', 'vesk', 'anchorLabel', 'anchor', 'goal', 'opsPerUnit');
+}
+
+/* Shuffles a fresh, already separated copy of $base per operation; only the
+ * shuffle is timed. $touch is a key of $base, written to separate the copy. */
+function shuffle_batch(array $base, $touch, callable $shuffle): callable
+{
+    return function (int $n) use ($base, $touch, $shuffle): int {
+        $total = 0;
+        $value = $base[$touch];
+        for ($i = 0; $i < $n; $i++) {
+            $a = $base;
+            $a[$touch] = $value;
+            $t = hrtime(true);
+            $shuffle($a);
+            $total += hrtime(true) - $t;
+        }
+        return $total;
+    };
+}
+
+$vs = 'vesk ≤ 1.0× builtin';
+
+/* MT19937 against mt_rand(). */
+add_case('MT19937 and the builtins', '`MT19937::next()`', function (int $n) use ($rng): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
+        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
+    }
+    return hrtime(true) - $t;
+}, '`mt_rand()`', function (int $n): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        mt_rand(); mt_rand(); mt_rand(); mt_rand(); mt_rand();
+        mt_rand(); mt_rand(); mt_rand(); mt_rand(); mt_rand();
+    }
+    return hrtime(true) - $t;
+}, $vs, 10);
+
+add_case('MT19937 and the builtins', '`MT19937::range(0, 99)`', function (int $n) use ($rng): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99);
+        $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99);
+    }
+    return hrtime(true) - $t;
+}, '`mt_rand(0, 99)`', function (int $n): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99);
+        mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99); mt_rand(0, 99);
+    }
+    return hrtime(true) - $t;
+}, $vs, 10);
+
+add_case('MT19937 and the builtins', '`MT19937::range(0, 2**40)`', function (int $n) use ($rng): int {
+    $m = 2 ** 40;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m);
+        $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m); $rng->range(0, $m);
+    }
+    return hrtime(true) - $t;
+}, '`mt_rand(0, 2**40)`', function (int $n): int {
+    $m = 2 ** 40;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m);
+        mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m); mt_rand(0, $m);
+    }
+    return hrtime(true) - $t;
+}, $vs, 10);
+
+$vshuffle = function (array &$a) use ($rng): void { $rng->shuffle($a); };
+$bshuffle = function (array &$a): void { shuffle($a); };
+foreach ([['10^3 packed', $packed1k, 0], ['10^6 packed', $packed1m, 0], ['10^5 string keys', $keyed100k, 'k0']]
+         as [$what, $base, $touch]) {
+    add_case('MT19937 and the builtins', "`shuffle()`, $what", shuffle_batch($base, $touch, $vshuffle),
+             '`shuffle()`', shuffle_batch($base, $touch, $bshuffle), $vs);
+}
+unset($base);
+
+add_case('MT19937 and the builtins', '`strShuffle()`, 10^6 bytes', function (int $n) use ($rng, $bytes1m): int {
+    $total = 0;
+    for ($i = 0; $i < $n; $i++) {
+        $t = hrtime(true);
+        $r = $rng->strShuffle($bytes1m);
+        $total += hrtime(true) - $t;
+        unset($r);
+    }
+    return $total;
+}, '`str_shuffle()`', function (int $n) use ($bytes1m): int {
+    $total = 0;
+    for ($i = 0; $i < $n; $i++) {
+        $t = hrtime(true);
+        $r = str_shuffle($bytes1m);
+        $total += hrtime(true) - $t;
+        unset($r);
+    }
+    return $total;
+}, $vs);
+
+add_case('MT19937 and the builtins', '`arrayRand()`, 1 key of 10^6', function (int $n) use ($rng, $packed1m): int {
+    $a = $packed1m;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a);
+        $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a);
+    }
+    return hrtime(true) - $t;
+}, '`array_rand()`', function (int $n) use ($packed1m): int {
+    $a = $packed1m;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        array_rand($a); array_rand($a); array_rand($a); array_rand($a); array_rand($a);
+        array_rand($a); array_rand($a); array_rand($a); array_rand($a); array_rand($a);
+    }
+    return hrtime(true) - $t;
+}, $vs, 10);
+
+add_case('MT19937 and the builtins', '`arrayRand()`, 1000 keys of 10^6', function (int $n) use ($rng, $packed1m): int {
+    $a = $packed1m;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->arrayRand($a, 1000);
+    }
+    return hrtime(true) - $t;
+}, '`array_rand($a, 1000)`', function (int $n) use ($packed1m): int {
+    $a = $packed1m;
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        array_rand($a, 1000);
+    }
+    return hrtime(true) - $t;
+}, $vs);
+
+/* Random\Randomizer over its Mt19937 engine. Its shuffles return a new
+ * array or string, so vesk's side includes one copy too. */
+if ($hasRandomizer) {
+    $vr = 'vesk < 1.0× Randomizer';
+    add_case('Random\\Randomizer (Mt19937 engine)', '`MT19937::range(0, 99)`', function (int $n) use ($rng): int {
+        $t = hrtime(true);
+        for ($i = 0; $i < $n; $i++) {
+            $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99);
+            $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99); $rng->range(0, 99);
+        }
+        return hrtime(true) - $t;
+    }, '`getInt(0, 99)`', function (int $n) use ($randomizer): int {
+        $t = hrtime(true);
+        for ($i = 0; $i < $n; $i++) {
+            $randomizer->getInt(0, 99); $randomizer->getInt(0, 99); $randomizer->getInt(0, 99);
+            $randomizer->getInt(0, 99); $randomizer->getInt(0, 99); $randomizer->getInt(0, 99);
+            $randomizer->getInt(0, 99); $randomizer->getInt(0, 99); $randomizer->getInt(0, 99);
+            $randomizer->getInt(0, 99);
+        }
+        return hrtime(true) - $t;
+    }, $vr, 10);
+
+    add_case('Random\\Randomizer (Mt19937 engine)', '`shuffle()`, 10^3 packed, copy included',
+        function (int $n) use ($rng, $packed1k): int {
+            $total = 0;
+            for ($i = 0; $i < $n; $i++) {
+                $a = $packed1k;
+                $t = hrtime(true);
+                $rng->shuffle($a);
+                $total += hrtime(true) - $t;
+                unset($a);
+            }
+            return $total;
+        }, '`shuffleArray()`', function (int $n) use ($randomizer, $packed1k): int {
+            $total = 0;
+            for ($i = 0; $i < $n; $i++) {
+                $t = hrtime(true);
+                $r = $randomizer->shuffleArray($packed1k);
+                $total += hrtime(true) - $t;
+                unset($r);
+            }
+            return $total;
+        }, $vr);
+
+    add_case('Random\\Randomizer (Mt19937 engine)', '`strShuffle()`, 10^6 bytes',
+        function (int $n) use ($rng, $bytes1m): int {
+            $total = 0;
+            for ($i = 0; $i < $n; $i++) {
+                $t = hrtime(true);
+                $r = $rng->strShuffle($bytes1m);
+                $total += hrtime(true) - $t;
+                unset($r);
+            }
+            return $total;
+        }, '`shuffleBytes()`', function (int $n) use ($randomizer, $bytes1m): int {
+            $total = 0;
+            for ($i = 0; $i < $n; $i++) {
+                $t = hrtime(true);
+                $r = $randomizer->shuffleBytes($bytes1m);
+                $total += hrtime(true) - $t;
+                unset($r);
+            }
+            return $total;
+        }, $vr);
+
+    add_case('Random\\Randomizer (Mt19937 engine)', '`arrayRand()`, 1 key of 10^6',
+        function (int $n) use ($rng, $packed1m): int {
+            $a = $packed1m;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a);
+                $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a); $rng->arrayRand($a);
+                $rng->arrayRand($a); $rng->arrayRand($a);
+            }
+            return hrtime(true) - $t;
+        }, '`pickArrayKeys($a, 1)`', function (int $n) use ($randomizer, $packed1m): int {
+            $a = $packed1m;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $randomizer->pickArrayKeys($a, 1); $randomizer->pickArrayKeys($a, 1);
+                $randomizer->pickArrayKeys($a, 1); $randomizer->pickArrayKeys($a, 1);
+                $randomizer->pickArrayKeys($a, 1); $randomizer->pickArrayKeys($a, 1);
+                $randomizer->pickArrayKeys($a, 1); $randomizer->pickArrayKeys($a, 1);
+                $randomizer->pickArrayKeys($a, 1); $randomizer->pickArrayKeys($a, 1);
+            }
+            return hrtime(true) - $t;
+        }, $vr, 10);
+
+    add_case('Random\\Randomizer (Mt19937 engine)', '`arrayRand()`, 1000 keys of 10^6',
+        function (int $n) use ($rng, $packed1m): int {
+            $a = $packed1m;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $rng->arrayRand($a, 1000);
+            }
+            return hrtime(true) - $t;
+        }, '`pickArrayKeys($a, 1000)`', function (int $n) use ($randomizer, $packed1m): int {
+            $a = $packed1m;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $randomizer->pickArrayKeys($a, 1000);
+            }
+            return hrtime(true) - $t;
+        }, $vr);
+}
+
+/* The floor: an internal method that does nothing. */
+$empty = new ArrayObject();
+add_case('Cost floor', '`MT19937::next()`', function (int $n) use ($rng): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
+        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
+    }
+    return hrtime(true) - $t;
+}, 'empty `ArrayObject::count()`', function (int $n) use ($empty): int {
+    $t = hrtime(true);
+    for ($i = 0; $i < $n; $i++) {
+        $empty->count(); $empty->count(); $empty->count(); $empty->count(); $empty->count();
+        $empty->count(); $empty->count(); $empty->count(); $empty->count(); $empty->count();
+    }
+    return hrtime(true) - $t;
+}, 'vesk ≤ 1.2× empty call', 10);
+
+/* Every class, against the standard builtins. */
+foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    add_case('Every class', "`$class::next()`", function (int $n) use ($g): int {
+        $t = hrtime(true);
+        for ($i = 0; $i < $n; $i++) {
+            $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+            $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+        }
+        return hrtime(true) - $t;
+    }, '`mt_rand()`', $cases[0]['anchor'], $vs, 10);
+    add_case('Every class', "`$class::range(0, 99)`", function (int $n) use ($g): int {
+        $t = hrtime(true);
+        for ($i = 0; $i < $n; $i++) {
+            $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
+            $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
+        }
+        return hrtime(true) - $t;
+    }, '`mt_rand(0, 99)`', $cases[1]['anchor'], $vs, 10);
+    add_case('Every class', "`$class::shuffle()`, 10^3 packed",
+             shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); }),
+             '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
+}
+
+if ($filter !== null) {
+    $cases = array_values(array_filter($cases, function ($c) use ($filter) {
+        return preg_match($filter, $c['section'] . ' ' . $c['label']);
+    }));
+}
+
+/* Calibration: one count per case, shared by both sides, sized from the
+ * anchor so that a batch takes about the target time. */
+function calibrate(callable $batch, float $targetNs): int
+{
+    $n = 1;
+    for (;;) {
+        $ns = max(1, $batch($n));
+        if ($ns >= $targetNs / 8 || $n >= (1 << 24)) {
+            return max(1, (int)round($n * $targetNs / $ns));
+        }
+        $n *= 8;
+    }
+}
+
+function median(array $xs): float
+{
+    sort($xs);
+    $k = count($xs);
+    return $k % 2 ? $xs[intdiv($k, 2)] : ($xs[$k / 2 - 1] + $xs[$k / 2]) / 2;
+}
+
+$started = hrtime(true);
+$counts = [];
+foreach ($cases as $i => $c) {
+    $c['vesk'](1);
+    $counts[$i] = calibrate($c['anchor'], $targetNs);
+}
+
+$times = [];
+for ($r = 0; $r < $rounds; $r++) {
+    foreach ($cases as $i => $c) {
+        $n = $counts[$i];
+        $per = $n * $c['opsPerUnit'];
+        $order = ($r + $i) % 2 ? ['anchor', 'vesk'] : ['vesk', 'anchor'];
+        foreach ($order as $side) {
+            $times[$i][$side][] = $c[$side]($n) / $per;
+        }
+    }
+}
+
+/* Peak memory of the 10^6-element shuffle, from child processes. */
+function memory_child(string $side): ?array
+{
+    $so = getenv('VESK_SO');
+    $out = trim((string)shell_exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($so) . ' ' .
+                                   escapeshellarg(__FILE__) . ' --memory=' . $side));
+    $parts = explode(' ', $out);
+    return count($parts) === 3 ? array_map('intval', $parts) : null;
+}
+$memory = $filter === null && getenv('VESK_SO') ? ['vesk' => memory_child('vesk'), 'builtin' => memory_child('builtin')] : [];
+$elapsed = (hrtime(true) - $started) / 1e9;
+
+/* Report. */
+function fmt_time(float $ns): string
+{
+    if ($ns < 1e3) {
+        return sprintf('%.1f ns', $ns);
+    }
+    if ($ns < 1e6) {
+        return sprintf('%.2f µs', $ns / 1e3);
+    }
+    return sprintf('%.2f ms', $ns / 1e6);
+}
+
+function goal_limit(string $goal): array
+{
+    preg_match('/([<≤]) ([0-9.]+)×/u', $goal, $m);
+    return [$m[1] === '<', (float)$m[2]];
+}
+
+function fmt_bytes(int $b): string
+{
+    return $b >= 1 << 20 ? sprintf('%.1f MiB', $b / (1 << 20)) : ($b >= 1024 ? sprintf('%.1f KiB', $b / 1024) : "$b B");
+}
+
+$cpu = 'unknown CPU';
+foreach (@file('/proc/cpuinfo') ?: [] as $line) {
+    if (strncmp($line, 'model name', 10) === 0) {
+        $cpu = trim(substr($line, strpos($line, ':') + 1));
+        break;
+    }
+}
+$cores = (int)trim((string)shell_exec('nproc 2>/dev/null')) ?: '?';
+
+printf("### PHP %s%s on %s, %s cores\n\n", PHP_VERSION, PHP_ZTS ? ' (ZTS)' : '', $cpu, $cores);
+printf("%d rounds, batches of about %s. Time: median per operation, the benchmark loop included (the same on both " .
+       "sides). Ratio: median over the rounds of vesk / anchor, rounded to two places as judged against the goal; " .
+       "min–max in brackets.\n\n", $rounds, fmt_time($targetNs));
+$misses = [];
+$section = null;
+foreach ($cases as $i => $c) {
+    if ($c['section'] !== $section) {
+        $section = $c['section'];
+        echo ($i ? "\n" : ''), "**$section**\n\n";
+        echo "| vesk | time | anchor | time | ratio | goal | |\n";
+        echo "|---|--:|---|--:|--:|---|:-:|\n";
+    }
+    $v = $times[$i]['vesk'];
+    $a = $times[$i]['anchor'];
+    $ratios = array_map(function ($x, $y) { return $x / $y; }, $v, $a);
+    $ratio = round(median($ratios), 2); // as printed: finer differences are noise here
+    [$strict, $limit] = goal_limit($c['goal']);
+    $ok = $strict ? $ratio < $limit : $ratio <= $limit;
+    if (!$ok) {
+        $misses[] = "{$c['label']} vs {$c['anchorLabel']} ({$section}): " . sprintf('%.2f×', $ratio);
+    }
+    printf("| %s | %s | %s | %s | %.2f× [%.2f–%.2f] | %s | %s |\n", $c['label'], fmt_time(median($v)),
+           $c['anchorLabel'], fmt_time(median($a)), $ratio, min($ratios), max($ratios), $c['goal'],
+           $ok ? '✓' : '✗');
+}
+
+if ($memory) {
+    echo "\n**Peak memory, in-place `shuffle()` of a fresh, unshared 10^6-element packed array**\n\n";
+    echo "| | array | peak added by the call | goal | |\n|---|--:|--:|---|:-:|\n";
+    foreach ($memory as $side => $m) {
+        if ($m === null) {
+            printf("| %s | — | — | | ✗ (child failed) |\n", $side);
+            continue;
+        }
+        [$arrayBytes, $slack, $extra] = $m;
+        $goal = $side === 'vesk' ? 'nothing beyond the array' : '';
+        $ok = $side !== 'vesk' || $extra === 0;
+        if (!$ok) {
+            $misses[] = 'shuffle() peak memory: ' . fmt_bytes($extra) . ' added';
+        }
+        printf("| %s | %s | %s%s | %s | %s |\n", $side === 'vesk' ? '`MT19937::shuffle()`' : '`shuffle()`',
+               fmt_bytes($arrayBytes), fmt_bytes($extra), $slack ? sprintf(' (peak was %s above usage before)', fmt_bytes($slack)) : '',
+               $goal, $side === 'vesk' ? ($ok ? '✓' : '✗') : '');
+    }
+}
+
+echo "\n", $misses ? 'Goals missed: ' . count($misses) . "\n\n- " . implode("\n- ", $misses) . "\n" : "All goals hold.\n";
+printf("\n_bench.php ran for %.1f s._\n", $elapsed);
