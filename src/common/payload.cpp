@@ -64,11 +64,15 @@ static void members_as_properties(zval *members, zval *properties)
     ZVAL_COPY(properties, members);
 }
 
-/* Stores an accepted state and its properties. */
-static void restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, zval *properties)
+/* Stores an accepted state and its properties, if the properties fit. */
+static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, zval *properties)
 {
+    if (!members_fit(object, Z_ARRVAL_P(properties))) {
+        return false;
+    }
     codec.load(object, values);
     object_properties_load(object, Z_ARRVAL_P(properties));
+    return true;
 }
 
 void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
@@ -179,10 +183,7 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     /* Closing the context runs the delayed __wakeup() and __unserialize() of
      * objects among the members; one that fails fails the whole payload. */
     PHP_VAR_UNSERIALIZE_DESTROY(var_hash);
-    ok = ok && !EG(exception) && members_fit(object, Z_ARRVAL(properties));
-    if (ok) {
-        restore(object, codec, values, &properties);
-    }
+    ok = ok && !EG(exception) && restore(object, codec, values, &properties);
     zval_ptr_dtor(&properties);
 
     if (!ok) {
@@ -237,11 +238,9 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     ZVAL_UNDEF(&properties);
     if (ok) {
         members_as_properties(members, &properties);
-        ok = members_fit(object, Z_ARRVAL(properties));
+        ok = restore(object, codec, values, &properties);
     }
-    if (ok) {
-        restore(object, codec, values, &properties);
-    } else {
+    if (!ok) {
         zend_throw_exception_ex(zend_ce_error_exception, 0, "Invalid serialization data for %s object",
                                 ZSTR_VAL(object->ce->name));
     }
