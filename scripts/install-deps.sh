@@ -44,7 +44,9 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 if [ "$want_all" = 1 ] && ! grep -qs bullseye "$bullseye_list"; then
-    echo "deb http://deb.debian.org/debian bullseye main" > "$bullseye_list"
+    . "$(dirname "$0")/lib/apt-mirror.sh"
+    mirror=$(vesk_debian_mirror) || exit 1
+    echo "deb $mirror bullseye main" > "$bullseye_list"
     printf 'Package: *\nPin: release n=bullseye\nPin-Priority: 100\n' > "$bullseye_pin"
 fi
 apt-get update -qq
