@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
 # Builds a minimal command-line PHP engine from the upstream tarball of a Debian
 # source package, for running the test suite against more engine variants.
-#   scripts/build-php.sh 8.4             PHP 8.4 from trixie (release, NTS)
 #   scripts/build-php.sh 7.4-debug-zts   PHP 7.4 from bullseye (debug, ZTS)
 # The install prefix is printed as the last stdout line; everything else goes
-# to stderr. Installs are cached under build/toolchains/ and reused as long as
-# the configuration below is unchanged; a downloaded tarball in
-# build/toolchains/src/PACKAGE/ is reused too (remove it to fetch a newer one).
+# to stderr. Installs are kept in the shared cache (scripts/lib/cache.sh) as
+# php-TARGET and reused as long as the configuration below is unchanged; a
+# downloaded tarball in its src/PACKAGE/ is reused too (remove it to fetch a
+# newer one).
 set -euo pipefail
 exec 3>&1 1>&2
 
-usage() { echo "usage: $0 8.4|7.4-debug-zts" >&2; exit 2; }
+usage() { echo "usage: $0 7.4-debug-zts" >&2; exit 2; }
 [ $# = 1 ] || usage
 target=$1
 
 common=(--disable-all --enable-cli --disable-cgi --disable-phpdbg --disable-fpm
-        --without-pear --enable-tokenizer)
+        --without-pear --enable-tokenizer --enable-opcache)
 case "$target" in
-    8.4)
-        pkg=php8.4 suite=trixie
-        flags=("${common[@]}") ;;
     7.4-debug-zts)
         # json is an optional extension before 8.0; ZTS is --enable-maintainer-zts there.
         pkg=php7.4 suite=bullseye
@@ -29,7 +26,8 @@ esac
 branch=${pkg#php}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-tc=$root/build/toolchains
+. "$root/scripts/lib/cache.sh"
+tc=$(vesk_cache_dir)
 src=$tc/src
 prefix=$tc/php-$target
 stamp=$prefix/.build-stamp

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Builds vesk for every supported PHP on this machine and runs the whole test
-# suite on each: the packaged PHP 7.4 and 8.2, and the engines under
-# build/toolchains/ when present (scripts/build-php.sh makes them).
-#   VESK_VALGRIND=1  also runs the extension's tests under valgrind's memcheck
-#                    on the packaged engines
+# Builds vesk for every supported engine on this machine and runs the whole
+# test suite on each, plain and with opcache (scripts/lib/test-engine.sh):
+# the packaged PHP 7.4 and 8.2, PHP 8.4 in a Debian 13 root
+# (scripts/trixie-root.sh; needs root), and the engines built from source in
+# the shared cache (scripts/build-php.sh).
+#   VESK_VALGRIND=1     also runs the extension's tests under valgrind's
+#                       memcheck on the release engines
+#   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4")
 # Ends with one line "N passed, N failed, N skipped" over all runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/lib/cache.sh
 
 scripts/install-deps.sh --all
 if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
-    [ "$(id -u)" = 0 ] || { echo "valgrind is missing: sudo apt-get install valgrind" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind >/dev/null
+    [ "$(id -u)" = 0 ] || { echo "valgrind is missing; as root, run: apt-get install valgrind" >&2; exit 1; }
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind >/dev/null ||
+        { echo "installing valgrind failed; mend with: apt-get install valgrind" >&2; exit 1; }
 fi
 
 mkdir -p build/tools
@@ -24,63 +29,37 @@ export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
 export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp"
 
-passed=0 failed=0 skipped=0
-# run_suite LABEL PHP RUN_TESTS BUILD_DIR [run-tests options...] -- TEST_DIRS...
-run_suite() {
-    local label=$1 php=$2 run_tests=$3 build_dir=$4
-    shift 4
-    local options=() dirs=()
-    while [ "$1" != "--" ]; do options+=("$1"); shift; done
-    shift
-    for d in "$@"; do dirs+=("$build_dir/tests/$d"); done
-    if "$php" -r 'exit(PHP_VERSION_ID >= 80000 ? 0 : 1);'; then
-        options+=(-j"$(nproc)")
-    fi
-    local log="$build_dir/tests-${label// /-}.log"
-    "$php" -n "$run_tests" -n -q "${options[@]}" -p "$php" -d "extension=$build_dir/modules/vesk.so" \
-        --show-diff "${dirs[@]}" >"$log" 2>&1 || true
-    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -aE "^(FAIL|BORK|LEAK|WARN|SKIP)" || true
-    count() { sed -n "s/^Tests $1 *: *\([0-9]*\).*/\1/p" "$log" | head -1; }
-    local p f s l
-    p=$(count passed) f=$(count failed) s=$(count skipped) l=$(count leaked)
-    f=$((${f:-0} + ${l:-0}))
-    if [ -z "$p" ]; then
-        tail -40 "$log"
-        echo "run-tests.php did not finish ($label)" >&2
-        f=$((f + 1))
-    fi
-    echo "$label: ${p:-0} passed, $f failed, ${s:-0} skipped"
-    passed=$((passed + ${p:-0})) failed=$((failed + f)) skipped=$((skipped + ${s:-0}))
-}
-
-# "name php php-config run-tests.php" for each engine found.
+# "NAME RUNNER PHP PHP_CONFIG RUN_TESTS" per engine; RUNNER is "-" on this
+# machine, or the command that enters the engine's root.
 engines=()
 for v in 7.4 8.2; do
-    if command -v "php$v" >/dev/null && command -v "php-config$v" >/dev/null; then
-        engines+=("$v $(command -v "php$v") php-config$v $(php-config$v --extension-dir)/build/run-tests.php")
-    fi
+    engines+=("$v - php$v php-config$v $(php-config$v --extension-dir)/build/run-tests.php")
 done
-for prefix in build/toolchains/php-*/; do
+if [ "$(id -u)" = 0 ]; then
+    engines+=("8.4 scripts/trixie-root.sh /usr/bin/php8.4 php-config8.4 /usr/lib/php/20240924/build/run-tests.php")
+else
+    echo "PHP 8.4 is left out: entering its Debian 13 root needs root" >&2
+fi
+for prefix in "$(vesk_cache_dir)"/php-*/; do
     [ -x "$prefix/bin/php" ] && [ -x "$prefix/bin/php-config" ] && [ -x "$prefix/bin/phpize" ] || continue
     name=$(basename "$prefix")
-    engines+=("${name#php-} $root/${prefix}bin/php $root/${prefix}bin/php-config $root/${prefix}lib/php/build/run-tests.php")
+    engines+=("${name#php-} - ${prefix}bin/php ${prefix}bin/php-config ${prefix}lib/php/build/run-tests.php")
 done
-[ "${#engines[@]}" -gt 0 ] || { echo "no PHP found" >&2; failed=1; }
 
-suites=$(cd tests && ls -d [0-9]*/ reference/ | tr -d /)
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
 for engine in "${engines[@]}"; do
-    read -r name php php_config run_tests <<<"$engine"
-    build_dir="$root/build/php-$name"
-    echo "== PHP $name"
-    VESK_WERROR=1 scripts/build.sh "$php_config" "$build_dir"
-    # shellcheck disable=SC2086
-    run_suite "PHP $name" "$php" "$run_tests" "$build_dir" -- $suites
-    if [ "${VESK_VALGRIND:-0}" = 1 ] && [[ "$name" =~ ^[0-9.]+$ ]]; then
-        # The extension's own tests; PCRE's JIT confuses memcheck.
-        # shellcheck disable=SC2086
-        run_suite "PHP $name valgrind" "$php" "$run_tests" "$build_dir" -m -d pcre.jit=0 -- $(grep -v reference <<<"$suites")
+    read -r name runner php php_config run_tests <<<"$engine"
+    if [ -n "${VESK_ENGINES:-}" ] && ! [[ " $VESK_ENGINES " == *" $name "* ]]; then
+        continue
     fi
+    command=(scripts/lib/test-engine.sh "$name" "$php" "$php_config" "$run_tests")
+    [ "$runner" = - ] || command=("$runner" run "${command[@]}")
+    { "${command[@]}" || echo "PHP $name: 0 passed, 1 failed, 0 skipped"; } | tee -a "$summary"
 done
 
+totals=$(sed -n 's/^PHP .*: \([0-9]*\) passed, \([0-9]*\) failed, \([0-9]*\) skipped$/\1 \2 \3/p' "$summary" |
+    awk '{ p += $1; f += $2; s += $3; n++ } END { print p + 0, (n ? f : 1) + 0, s + 0 }')
+read -r passed failed skipped <<<"$totals"
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
