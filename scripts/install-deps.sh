@@ -1,54 +1,65 @@
 #!/usr/bin/env bash
-# Installs what building and testing vesk needs on Debian 12: PHP 8.2 from the
-# system suite and PHP 7.4 from Debian 11 (bullseye), pinned so that nothing
-# else is taken from it.
-#   scripts/install-deps.sh           default PHP only (php-dev, php-cli)
-#   scripts/install-deps.sh --all     PHP 7.4 and 8.2 side by side
+# Installs what building and testing vesk needs on Debian 12, from the
+# machine's own apt sources: PHP 8.2 from the system suite and, for the test
+# suite, PHP 7.4 from Debian 11 (bullseye), pinned so that nothing else is
+# taken from it. Does nothing when everything is there; safe to run again.
+#   scripts/install-deps.sh           the default PHP (php-cli, php-dev)
+#   scripts/install-deps.sh --all     PHP 7.4 and 8.2 side by side, opcache,
+#                                     and the tools the test suite uses
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 want_all=0
 [ "${1:-}" = "--all" ] && want_all=1
 
+# What is missing, as commands or files, decides whether apt runs at all.
+have() { for x in "$@"; do { command -v "$x" || [ -e "$x" ]; } >/dev/null 2>&1 || return 1; done; }
 if [ "$want_all" = 1 ]; then
-    need_cmds="php7.4 phpize7.4 php-config7.4 php8.2 phpize8.2 php-config8.2 make g++"
-    # gen_stub.php, which checks the argument information, reads PHP with php-parser.
-    [ -d /usr/share/php/PhpParser ] || need_cmds="$need_cmds php-parser-missing"
-    # tests/06-packaging builds the PECL package with pecl, from php-pear.
-    need_cmds="$need_cmds pecl"
+    # php-parser: gen_stub.php, which checks the argument information, reads PHP
+    # with it; php-pear: the packaging test runs pecl.
+    have php7.4 phpize7.4 php-config7.4 php8.2 phpize8.2 php-config8.2 make g++ pecl \
+        /usr/share/php/PhpParser /usr/lib/php/20190902/opcache.so /usr/lib/php/20220829/opcache.so && exit 0
+    packages="php7.4-cli php7.4-dev php7.4-opcache php8.2-cli php8.2-dev php8.2-opcache php-parser php-pear make g++"
 else
-    need_cmds="php phpize php-config make g++"
-fi
-missing=0
-for c in $need_cmds; do command -v "$c" >/dev/null 2>&1 || missing=1; done
-[ "$missing" = 0 ] && exit 0
-
-bullseye_list=/etc/apt/sources.list.d/vesk-bullseye.list
-bullseye_pin=/etc/apt/preferences.d/vesk-bullseye
-if [ "$want_all" = 1 ]; then
-    packages="php-common=2:76 php7.4-cli php7.4-dev php8.2-cli php8.2-dev php-parser php-pear make g++"
-else
+    have php phpize php-config make g++ && exit 0
     packages="php-cli php-dev make g++"
 fi
 
 if [ "$(id -u)" != 0 ]; then
-    echo "Missing build dependencies. Run as root:" >&2
-    if [ "$want_all" = 1 ]; then
-        echo "  sudo $0 --all" >&2
-        echo "(adds Debian 11 'bullseye' main as an apt source pinned at priority 100, then" >&2
-        echo " apt-get install $packages)" >&2
-    else
-        echo "  sudo apt-get update && sudo apt-get install -y $packages" >&2
-    fi
+    echo "Build dependencies are missing; as root, run: $0${1:+ $1}" >&2
+    [ "$want_all" = 1 ] && echo "(it adds Debian 11 'bullseye' as an apt source pinned at priority 100 for PHP 7.4)" >&2
     exit 1
 fi
-
 export DEBIAN_FRONTEND=noninteractive
-if [ "$want_all" = 1 ] && ! grep -qs bullseye "$bullseye_list"; then
-    . "$(dirname "$0")/lib/apt-mirror.sh"
-    mirror=$(vesk_debian_mirror) || exit 1
-    echo "deb $mirror bullseye main" > "$bullseye_list"
-    printf 'Package: *\nPin: release n=bullseye\nPin-Priority: 100\n' > "$bullseye_pin"
+
+downgrade=()
+if [ "$want_all" = 1 ]; then
+    bullseye_list=/etc/apt/sources.list.d/vesk-bullseye.list
+    bullseye_pin=/etc/apt/preferences.d/vesk-bullseye
+    if ! grep -qs bullseye "$bullseye_list"; then
+        . "$here/lib/apt-mirror.sh"
+        mirror=$(vesk_debian_mirror) || exit 1
+        echo "deb $mirror bullseye main" >"$bullseye_list"
+        printf 'Package: *\nPin: release n=bullseye\nPin-Priority: 100\n' >"$bullseye_pin"
+    fi
+    # Debian 12's php-common breaks PHP 7.4; Debian 11's serves both 7.4 and
+    # 8.2. Where the newer one is installed already (the default PHP, say),
+    # going back to it is the one downgrade this allows.
+    packages="php-common=2:76 $packages"
+    installed=$(dpkg-query -W -f='${Version}' php-common 2>/dev/null || true)
+    if [ -n "$installed" ] && [ "$installed" != 2:76 ]; then
+        echo "install-deps: php-common $installed goes back to 2:76, which PHP 7.4 and 8.2 both accept" >&2
+        downgrade=(--allow-downgrades)
+    fi
 fi
-apt-get update -qq
+
+if ! apt-get update -qq; then
+    echo "install-deps: apt-get update failed: check the machine's apt sources and network, then run $0 again" >&2
+    exit 1
+fi
 # shellcheck disable=SC2086
-apt-get install -y -qq --no-install-recommends $packages >/dev/null
+if ! apt-get install -y -qq --no-install-recommends "${downgrade[@]}" $packages >/dev/null; then
+    echo "install-deps: installing the packages failed (apt's reason above); mend with:" \
+         "apt-get install ${downgrade[*]} $packages" >&2
+    exit 1
+fi
