@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Regenerates src/vesk_arginfo.h from src/vesk.stub.php with the engine's own
-# gen_stub.php (PHP 8 development package) and Debian's php-parser.
+# Regenerates src/vesk_arginfo.h from src/vesk.stub.php with the generator that
+# made the committed header: PHP 8.2's gen_stub.php (Debian 12's php8.2-dev)
+# over Debian's php-parser. Newer generators format the same API differently.
 #   scripts/gen-arginfo.sh           regenerate
-#   scripts/gen-arginfo.sh --check   fail when the committed header is stale
+#   scripts/gen-arginfo.sh --check   fail when the header was not made from the
+#                                    stub as it stands: its stub hash on every
+#                                    engine, the whole header where PHP 8.2's
+#                                    generator is installed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-php=${PHP8:-php8.2}
-gen_stub="$("${php}-config" 2>/dev/null --extension-dir || php-config8.2 --extension-dir)/build/gen_stub.php"
-[ -f "$gen_stub" ] || gen_stub=$(ls /usr/lib/php/*/build/gen_stub.php 2>/dev/null | tail -1)
+php=php8.2
+gen_stub=/usr/lib/php/20220829/build/gen_stub.php
 parser=/usr/share/php/PhpParser
-if [ ! -f "$gen_stub" ] || [ ! -d "$parser" ]; then
-    echo "gen-arginfo: needs gen_stub.php (php8.2-dev) and php-parser (apt-get install php-parser)" >&2
+check=0
+[ "${1:-}" = "--check" ] && check=1
+
+if [ "$check" = 1 ]; then
+    # gen_stub.php's hash: SHA-1 of the stub with CRLF line ends made LF.
+    hash=$(sed 's/\r$//' src/vesk.stub.php | sha1sum | cut -d' ' -f1)
+    if ! grep -q "^ \* Stub hash: $hash \*/$" src/vesk_arginfo.h; then
+        echo "gen-arginfo: src/vesk_arginfo.h was not made from src/vesk.stub.php as it stands; run scripts/gen-arginfo.sh" >&2
+        exit 1
+    fi
+fi
+if [ ! -f "$gen_stub" ] || [ ! -d "$parser" ] || ! command -v "$php" >/dev/null; then
+    [ "$check" = 1 ] && exit 0
+    echo "gen-arginfo: needs PHP 8.2's gen_stub.php and php-parser (apt-get install php8.2-cli php8.2-dev php-parser)" >&2
     exit 1
 fi
 
@@ -24,9 +39,9 @@ ln -s "$parser" "$work/PHP-Parser-$version/lib/PhpParser"
 cp src/vesk.stub.php "$work/vesk.stub.php"
 "$php" "$work/gen_stub.php" -f "$work/vesk.stub.php" >/dev/null
 
-if [ "${1:-}" = "--check" ]; then
+if [ "$check" = 1 ]; then
     if ! diff -u src/vesk_arginfo.h "$work/vesk_arginfo.h"; then
-        echo "gen-arginfo: src/vesk_arginfo.h is stale; run scripts/gen-arginfo.sh" >&2
+        echo "gen-arginfo: src/vesk_arginfo.h differs from what PHP 8.2's gen_stub.php makes of the stub; run scripts/gen-arginfo.sh" >&2
         exit 1
     fi
 else

@@ -1,5 +1,5 @@
 --TEST--
-src/vesk_arginfo.h is what gen_stub.php makes of src/vesk.stub.php
+src/vesk_arginfo.h is made from src/vesk.stub.php as it stands
 --SKIPIF--
 <?php if (!getenv('VESK_SOURCE_DIR')) die('skip VESK_SOURCE_DIR (the source tree) is not set'); ?>
 --FILE--
