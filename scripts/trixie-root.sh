@@ -6,7 +6,8 @@
 #   scripts/trixie-root.sh run CMD... run CMD inside it, the checkout bound at
 #                                     the same path, in the same working folder
 #                                     when that is inside the checkout
-# Mounts live in a private mount namespace and go with the command.
+# Mounts live in a private mount namespace and go with the command (where
+# there is none to be had, they are undone when it ends).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/.." && pwd)
@@ -68,13 +69,20 @@ case "$1" in
         mkdir -p "$root$checkout"
         cwd=$PWD
         case "$cwd/" in "$checkout"/*) ;; *) cwd=$checkout ;; esac
-        exec unshare --mount --propagation private /bin/bash -c '
-            root=$1 checkout=$2 cwd=$3; shift 3
-            mount --bind "$checkout" "$root$checkout"
-            mount -t proc proc "$root/proc"
-            mount --rbind /dev "$root/dev"
-            exec chroot "$root" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-                /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$cwd" "$@"
-        ' bash "$root" "$checkout" "$cwd" "$@" ;;
+        if unshare --mount --propagation private true 2>/dev/null; then
+            exec unshare --mount --propagation private "$0" enter "$root" "$cwd" "$@"
+        fi
+        # Where no private namespace can be had (inside a chroot, / is no mount
+        # point), the mounts are made here and undone when the command ends.
+        trap 'for m in dev proc "${checkout#/}"; do umount -R "$root/$m" 2>/dev/null || umount -l "$root/$m"; done' EXIT
+        "$0" enter "$root" "$cwd" "$@" ;;
+    enter) # enter ROOT CWD CMD...: mount, then run CMD in the root
+        root=$2 cwd=$3
+        shift 3
+        mount --bind "$checkout" "$root$checkout"
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        chroot "$root" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            /bin/bash -c 'cd "$0" && exec "$@"' "$cwd" "$@" ;;
     *) usage ;;
 esac

@@ -20,9 +20,7 @@ run_suite() {
     while [ "$1" != "--" ]; do options+=("$1"); shift; done
     shift
     for d in "$@"; do dirs+=("$build_dir/tests/$d"); done
-    if "$php" -n -r 'exit(PHP_VERSION_ID >= 80000 ? 0 : 1);'; then
-        options+=(-j"$(nproc)")
-    fi
+    options+=(-j"$(nproc)")
     local log="$build_dir/tests-${label// /-}.log"
     "$php" -n "$run_tests" -n -q "${options[@]}" -p "$php" -d "extension=$build_dir/modules/vesk.so" \
         --show-diff "${dirs[@]}" >"$log" 2>&1 || true
