@@ -27,7 +27,9 @@ fi
 export VESK_REFGEN="$root/build/tools/refgen"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
-export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp"
+# run-tests.php traces children under valgrind; the shells and the reference
+# generator the tests start hold no vesk code and would only be slowed down.
+export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen"
 
 # "NAME RUNNER PHP PHP_CONFIG RUN_TESTS" per engine; RUNNER is "-" on this
 # machine, or the command that enters the engine's root.
