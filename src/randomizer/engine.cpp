@@ -72,7 +72,16 @@ struct vesk_engine_state {
     vesk_rng *rng; /* the generator's record, or null */
     const vesk_engine_draw *draw;
     zval generator; /* a counted reference, or undef */
+    /* The last range call and how often in a row it gave the same value. */
+    zend_long last_min, last_max, last_value;
+    uint32_t repeats;
 };
+
+/* A working generator gives one value for the same bounds this often in a
+ * row with probability below 2^-63; a generator whose constructor never ran
+ * does it forever, and the Randomizer's loops that wait for a new value would
+ * never end. */
+constexpr uint32_t VESK_ENGINE_MAX_REPEATS = 64;
 
 struct vesk_engine {
     vesk_engine_state state;
@@ -115,7 +124,19 @@ static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend
         vesk_engine_throw_empty();
         return min;
     }
-    return state->rng->range(state->rng, min, max);
+    zend_long value = state->rng->range(state->rng, min, max);
+    if (value != state->last_value || min != state->last_min || max != state->last_max || min == max) {
+        state->last_min = min;
+        state->last_max = max;
+        state->last_value = value;
+        state->repeats = 0;
+    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1) {
+        state->repeats = 0;
+        zend_throw_error(random_ce_Random_BrokenRandomEngineError,
+                         "The generator returned the same value in %u draws in a row; is it seeded?",
+                         VESK_ENGINE_MAX_REPEATS);
+    }
+    return value;
 }
 
 using vesk_engine_algo = vesk_random_algo<vesk_engine_state, vesk_engine_generate, vesk_engine_range>;
