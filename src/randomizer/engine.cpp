@@ -14,32 +14,19 @@ zend_class_entry *ce_VESK_Engine = nullptr;
 
 static zend_object_handlers vesk_engine_handlers;
 
-/* generate() of a class: one raw draw, only as many low bytes as are uniform. */
+/* generate() of a class: one raw draw, only as many low bytes as are
+ * uniform. glibc's draws have 31 bits, of which the low ones are the
+ * weakest: bits 7 to 30, three bytes. XorShift128Plus gives its whole
+ * 64-bit output, the others their 32-bit draw. */
 struct vesk_engine_draw {
-    uint64_t (*draw)(vesk_rng *rng);
-    size_t size;
+    bool native64; /* the record's next64, else its next32 */
+    uint8_t shift;
+    uint8_t size;
 };
 
-/* glibc's draws have 31 bits, of which the low ones are the weakest: bits
- * 7 to 30, three bytes. */
-static uint64_t vesk_engine_draw_glibcrand(vesk_rng *rng)
-{
-    return rng->next32(rng) >> 7;
-}
-
-static uint64_t vesk_engine_draw32(vesk_rng *rng)
-{
-    return rng->next32(rng);
-}
-
-static uint64_t vesk_engine_draw64(vesk_rng *rng)
-{
-    return rng->next64(rng);
-}
-
-static constexpr vesk_engine_draw vesk_engine_glibcrand = {vesk_engine_draw_glibcrand, 3};
-static constexpr vesk_engine_draw vesk_engine_mt19937 = {vesk_engine_draw32, 4};
-static constexpr vesk_engine_draw vesk_engine_xorshift128plus = {vesk_engine_draw64, 8};
+static constexpr vesk_engine_draw vesk_engine_glibcrand = {false, 7, 3};
+static constexpr vesk_engine_draw vesk_engine_mt19937 = {false, 0, 4};
+static constexpr vesk_engine_draw vesk_engine_xorshift128plus = {true, 0, 8};
 
 /* The classes accepted, with their subclasses. */
 static const struct {
@@ -66,11 +53,10 @@ static const vesk_engine_draw *vesk_engine_draw_of(const zval *value)
     return nullptr;
 }
 
-/* What the algorithm works on. Without a generator (an engine never
- * constructed, or whose restore failed) every draw throws. */
+/* What the algorithm works on. */
 struct vesk_engine_state {
-    vesk_rng *rng; /* the generator's record, or null */
-    const vesk_engine_draw *draw;
+    vesk_rng *rng; /* the generator's record, or vesk_engine_empty */
+    vesk_engine_draw draw;
     zval generator; /* a counted reference, or undef */
     /* The last range call and how often in a row it gave the same value. */
     zend_long last_min, last_max, last_value;
@@ -107,30 +93,42 @@ static void vesk_engine_throw_empty()
     }
 }
 
-/* A failed draw still reports a full size, so that a caller collecting
- * bytes ends at its exception check. */
+/* The record of an engine without a generator (never constructed, or its
+ * restore failed): every draw throws. A failed draw still reports a full
+ * size, so that a caller collecting bytes ends at its exception check. */
+static uint32_t vesk_engine_empty_next32(vesk_rng *)
+{
+    vesk_engine_throw_empty();
+    return 0;
+}
+
+static int64_t vesk_engine_empty_range(vesk_rng *, int64_t min, int64_t)
+{
+    vesk_engine_throw_empty();
+    return min;
+}
+
+static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr, nullptr};
+static constexpr vesk_engine_draw vesk_engine_empty_draw = {false, 0, 8};
+
 static vesk_random_draw vesk_engine_generate(vesk_engine_state *state)
 {
-    if (!state->rng) {
-        vesk_engine_throw_empty();
-        return {0, sizeof(uint64_t)};
+    vesk_rng *rng = state->rng;
+    if (state->draw.native64) {
+        return {rng->next64(rng), 8};
     }
-    return {state->draw->draw(state->rng), state->draw->size};
+    return {uint64_t{rng->next32(rng)} >> state->draw.shift, state->draw.size};
 }
 
 static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend_long max)
 {
-    if (!state->rng) {
-        vesk_engine_throw_empty();
-        return min;
-    }
     zend_long value = state->rng->range(state->rng, min, max);
     if (value != state->last_value || min != state->last_min || max != state->last_max || min == max) {
         state->last_min = min;
         state->last_max = max;
         state->last_value = value;
         state->repeats = 0;
-    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1) {
+    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1 && !EG(exception)) {
         state->repeats = 0;
         zend_throw_error(random_ce_Random_BrokenRandomEngineError,
                          "The generator returned the same value in %u draws in a row; is it seeded?",
@@ -148,7 +146,7 @@ static void vesk_engine_hold(vesk_engine *e, zend_object *generator, const vesk_
     GC_ADDREF(generator);
     ZVAL_OBJ(&e->state.generator, generator);
     e->state.rng = vesk_rng_of(generator);
-    e->state.draw = draw;
+    e->state.draw = *draw;
     zval_ptr_dtor(&released);
 }
 
@@ -156,6 +154,8 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 {
     auto *e = static_cast<vesk_engine *>(ecalloc(1, sizeof(vesk_engine) + zend_object_properties_size(ce)));
     ZVAL_UNDEF(&e->state.generator);
+    e->state.rng = &vesk_engine_empty;
+    e->state.draw = vesk_engine_empty_draw;
     vesk_random_engine_link(&e->engine, &e->status, &vesk_engine_algo::algo, &e->state);
     zend_object_std_init(&e->engine.std, ce);
     object_properties_init(&e->engine.std, ce);
@@ -166,7 +166,7 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 static void vesk_engine_free(zend_object *object)
 {
     vesk_engine *e = vesk_engine_of(object);
-    e->state.rng = nullptr;
+    e->state.rng = &vesk_engine_empty;
     zval_ptr_dtor(&e->state.generator);
     ZVAL_UNDEF(&e->state.generator);
     zend_object_std_dtor(object);
@@ -178,10 +178,10 @@ static zend_object *vesk_engine_clone(zend_object *source)
     zend_object *clone = vesk_engine_create(source->ce);
     zend_objects_clone_members(clone, source);
     vesk_engine *from = vesk_engine_of(source);
-    if (from->state.rng) {
+    if (!Z_ISUNDEF(from->state.generator)) {
         zend_object *generator = Z_OBJ(from->state.generator);
         zend_object *copy = generator->handlers->clone_obj(generator);
-        vesk_engine_hold(vesk_engine_of(clone), copy, from->state.draw);
+        vesk_engine_hold(vesk_engine_of(clone), copy, &from->state.draw);
         OBJ_RELEASE(copy);
     }
     return clone;
@@ -236,7 +236,7 @@ static ZEND_METHOD(VESK_Engine, __serialize)
     ZEND_PARSE_PARAMETERS_NONE();
 
     vesk_engine *e = vesk_engine_of(Z_OBJ_P(ZEND_THIS));
-    if (!e->state.rng) {
+    if (Z_ISUNDEF(e->state.generator)) {
         vesk_engine_throw_empty();
         RETURN_THROWS();
     }
