@@ -90,15 +90,16 @@ inline void vesk_visit_slots(HashTable *ht, Visit &&visit)
     visit(ht->arData);
 }
 
-
 /* Random\Engine (PHP 8.2 and later). A Randomizer over an engine of an
  * internal class reads the algorithm and its state from the engine's
  * php_random_engine, just before std, and calls the algorithm directly.
- * 8.2's algorithm takes a php_random_status, whose state member points at the
- * algorithm's own state, and leaves the size of each draw in it; from 8.3 it
- * takes the state itself and returns value and size together. vesk writes an
- * algorithm once, as a draw and a range over its own state, and
- * vesk_random_algo turns them into the engine's table. */
+ * Up to 8.3 the algorithm takes a php_random_status, whose state member
+ * points at the algorithm's own state, and leaves the size of each draw in
+ * it; from 8.4 it takes the state itself and returns value and size together
+ * (php_random_result), and php_random_engine holds both as one
+ * php_random_algo_with_state. vesk writes an algorithm once, as a draw and a
+ * range over its own state, and vesk_random_algo turns them into the
+ * engine's table. */
 #if PHP_VERSION_ID >= 80200
 #define VESK_RANDOM_ENGINE 1
 extern "C" {
@@ -111,7 +112,7 @@ struct vesk_random_draw {
     size_t size;
 };
 
-#if PHP_VERSION_ID >= 80300
+#if PHP_VERSION_ID >= 80400
 /* Nothing besides the state is handed to the algorithm. */
 struct vesk_random_status {};
 
