@@ -236,8 +236,9 @@ class XorShift128Plus implements RNGInterface, \Serializable
  * \Random\Randomizer over it draws from the generator itself, through its
  * range rule and raw draws, in C: getInt(), shuffleArray(), shuffleBytes()
  * and pickArrayKeys() give what range(), shuffle(), strShuffle() and
- * arrayRand() of the generator would give. Methods a subclass of a generator
- * overrides in PHP are not called.
+ * arrayRand() of the generator would give (pickArrayKeys() not for
+ * GLibCRand, whose arrayRand() selects sequentially). Methods a subclass of a
+ * generator overrides in PHP are not called.
  *
  * @strict-properties
  */

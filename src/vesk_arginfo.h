@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: febb75ac92b52d8e6e2d7262155040fd23ed84f6 */
+ * Stub hash: 979bb3e3fce35e6d49d02b1fed5fab838fc1ad13 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
