@@ -20,7 +20,8 @@ if test "$PHP_VESK" != "no"; then
     src/common/range_methods.cpp \
     src/common/shuffle.cpp \
     src/common/array_rand.cpp \
-    src/common/payload.cpp"
+    src/common/payload.cpp \
+    src/common/randomizer_engine.cpp"
 
   dnl The engine's headers are system headers: -Wall -Wextra are for our code.
   INCLUDES=`echo "$INCLUDES" | $SED -e 's/-I/-isystem /g'`
@@ -34,4 +35,5 @@ if test "$PHP_VESK" != "no"; then
   PHP_NEW_EXTENSION(vesk, $VESK_SOURCES, $ext_shared, , $VESK_CXXFLAGS, cxx)
   PHP_ADD_BUILD_DIR($ext_builddir/src/generators)
   PHP_ADD_BUILD_DIR($ext_builddir/src/common)
+  PHP_ADD_BUILD_DIR($ext_builddir/src/randomizer)
 fi

@@ -90,4 +90,87 @@ inline void vesk_visit_slots(HashTable *ht, Visit &&visit)
     visit(ht->arData);
 }
 
+/* Random\Engine (PHP 8.2 and later). A Randomizer over an engine of an
+ * internal class reads the algorithm and its state from the engine's
+ * php_random_engine, just before std, and calls the algorithm directly.
+ * Up to 8.3 the algorithm takes a php_random_status, whose state member
+ * points at the algorithm's own state, and leaves the size of each draw in
+ * it; from 8.4 it takes the state itself and returns value and size together
+ * (php_random_result), and php_random_engine holds both as one
+ * php_random_algo_with_state. vesk writes an algorithm once, as a draw and a
+ * range over its own state, and vesk_random_algo turns them into the
+ * engine's table. */
+#if PHP_VERSION_ID >= 80200
+#define VESK_RANDOM_ENGINE 1
+extern "C" {
+#include "ext/random/php_random.h"
+}
+
+/* One raw draw: the value and how many of its low bytes are uniform. */
+struct vesk_random_draw {
+    uint64_t value;
+    size_t size;
+};
+
+#if PHP_VERSION_ID >= 80400
+/* Nothing besides the state is handed to the algorithm. */
+struct vesk_random_status {};
+
+inline void vesk_random_engine_link(php_random_engine *engine, vesk_random_status *, const php_random_algo *algo,
+                                    void *state)
+{
+    engine->engine.algo = algo;
+    engine->engine.state = state;
+}
+
+template <typename State, vesk_random_draw (*Generate)(State *), zend_long (*Range)(State *, zend_long, zend_long)>
+struct vesk_random_algo {
+    static php_random_result generate(void *state)
+    {
+        vesk_random_draw draw = Generate(static_cast<State *>(state));
+        return {draw.value, draw.size};
+    }
+    static zend_long range(void *state, zend_long min, zend_long max)
+    {
+        return Range(static_cast<State *>(state), min, max);
+    }
+    /* Only the engines' own methods save through the table. */
+    static bool no_serialize(void *, HashTable *) { return false; }
+    static constexpr php_random_algo algo = {sizeof(State), generate, range, no_serialize, no_serialize};
+};
+#else
+/* The status the algorithm is handed; its state member points at State. */
+using vesk_random_status = php_random_status;
+
+inline void vesk_random_engine_link(php_random_engine *engine, vesk_random_status *status,
+                                    const php_random_algo *algo, void *state)
+{
+    status->last_generated_size = 0;
+    status->state = state;
+    engine->algo = algo;
+    engine->status = status;
+}
+
+template <typename State, vesk_random_draw (*Generate)(State *), zend_long (*Range)(State *, zend_long, zend_long)>
+struct vesk_random_algo {
+    static uint64_t generate(php_random_status *status)
+    {
+        vesk_random_draw draw = Generate(static_cast<State *>(status->state));
+        status->last_generated_size = draw.size;
+        return draw.value;
+    }
+    static zend_long range(php_random_status *status, zend_long min, zend_long max)
+    {
+        return Range(static_cast<State *>(status->state), min, max);
+    }
+    static bool no_serialize(php_random_status *, HashTable *) { return false; }
+    /* generate_size: the widest draw; each draw reports its own size. */
+    static constexpr php_random_algo algo = {sizeof(uint64_t), sizeof(State), nullptr, generate, range,
+                                             no_serialize, no_serialize};
+};
+#endif
+#else
+#define VESK_RANDOM_ENGINE 0
+#endif
+
 #endif

@@ -34,6 +34,9 @@ static PHP_MINIT_FUNCTION(vesk)
     vesk_register_glibcrand();
     vesk_register_xorshift128plus();
     vesk_register_mt19937();
+#if VESK_RANDOM_ENGINE
+    vesk_register_engine();
+#endif
     return SUCCESS;
 }
 

@@ -132,6 +132,10 @@ void vesk_register_rng_interface();
 void vesk_register_glibcrand();
 void vesk_register_xorshift128plus();
 void vesk_register_mt19937();
+#if VESK_RANDOM_ENGINE
+void vesk_register_engine();
+VESK_API zend_class_entry *ce_VESK_Engine;
+#endif
 
 VESK_API zend_class_entry *vesk_ce_VESK_RNGInterface;
 VESK_API zend_class_entry *ce_VESK_GLibCRand;

@@ -229,3 +229,35 @@ class XorShift128Plus implements RNGInterface, \Serializable
     /** Restores what __serialize() returned; throws \ErrorException otherwise. */
     public function __unserialize(array $data): void {}
 }
+
+#if VESK_RANDOM_ENGINE
+/**
+ * A Random\Engine over a vesk generator (PHP 8.2 and later). A
+ * \Random\Randomizer over it draws from the generator itself, through its
+ * range rule and raw draws, in C: getInt(), shuffleArray(), shuffleBytes()
+ * and pickArrayKeys() give what range(), shuffle(), strShuffle() and
+ * arrayRand() of the generator would give (pickArrayKeys() not for
+ * GLibCRand, whose arrayRand() selects sequentially). Methods a subclass of a
+ * generator overrides in PHP are not called.
+ *
+ * @strict-properties
+ */
+final class Engine implements \Random\Engine
+{
+    /** Holds $rng, an object of one of the five classes or of a subclass. */
+    public function __construct(RNGInterface $rng) {}
+
+    /**
+     * One raw draw, little-endian: 4 bytes, the 32-bit draw (the MT
+     * classes); 8 bytes, the whole output (XorShift128Plus); 3 bytes, bits
+     * 7 to 30 of the 31-bit draw (GLibCRand).
+     */
+    public function generate(): string {}
+
+    /** [0 => the generator]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+#endif

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 8245941f4be61ff1c4919e0494fb3d3b323bf264 */
+ * Stub hash: 979bb3e3fce35e6d49d02b1fed5fab838fc1ad13 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -131,3 +131,25 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_XorShift128Plus___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_XorShift128Plus___unserialize arginfo_class_VESK_GLibCRand___unserialize
+
+#if VESK_RANDOM_ENGINE
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_Engine___construct, 0, 0, 1)
+	ZEND_ARG_OBJ_INFO(0, rng, VESK\\RNGInterface, 0)
+ZEND_END_ARG_INFO()
+#endif
+
+#if VESK_RANDOM_ENGINE
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_Engine_generate, 0, 0, IS_STRING, 0)
+ZEND_END_ARG_INFO()
+#endif
+
+#if VESK_RANDOM_ENGINE
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_Engine___serialize, 0, 0, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+#endif
+
+#if VESK_RANDOM_ENGINE
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_Engine___unserialize, 0, 1, IS_VOID, 0)
+	ZEND_ARG_TYPE_INFO(0, data, IS_ARRAY, 0)
+ZEND_END_ARG_INFO()
+#endif

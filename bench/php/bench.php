@@ -315,6 +315,52 @@ if ($hasRandomizer) {
         }, $vr);
 }
 
+/* A Randomizer over VESK\Engine(MT19937) against one over its own Mt19937
+ * engine: both call their engine's algorithm in C. */
+if ($hasRandomizer) {
+    $overVesk = new Random\Randomizer(new VESK\Engine(new VESK\MT19937(SEED)));
+    $overMt = new Random\Randomizer(new Random\Engine\Mt19937(SEED));
+    $ve = 'vesk ≤ 1.1× Randomizer';
+    $engineSection = 'Random\\Randomizer over VESK\\Engine(MT19937) and over Mt19937';
+    $getInt = function (Random\Randomizer $r): callable {
+        return function (int $n) use ($r): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99);
+                $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99); $r->getInt(0, 99);
+            }
+            return hrtime(true) - $t;
+        };
+    };
+    $shuffleArray = function (Random\Randomizer $r) use ($packed1k): callable {
+        return function (int $n) use ($r, $packed1k): int {
+            $total = 0;
+            for ($i = 0; $i < $n; $i++) {
+                $t = hrtime(true);
+                $a = $r->shuffleArray($packed1k);
+                $total += hrtime(true) - $t;
+                unset($a);
+            }
+            return $total;
+        };
+    };
+    $getBytes = function (Random\Randomizer $r): callable {
+        return function (int $n) use ($r): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $r->getBytes(32); $r->getBytes(32); $r->getBytes(32); $r->getBytes(32); $r->getBytes(32);
+                $r->getBytes(32); $r->getBytes(32); $r->getBytes(32); $r->getBytes(32); $r->getBytes(32);
+            }
+            return hrtime(true) - $t;
+        };
+    };
+    add_case($engineSection, '`getInt(0, 99)`, VESK\Engine', $getInt($overVesk), 'Mt19937', $getInt($overMt), $ve, 10);
+    add_case($engineSection, '`shuffleArray()`, 10^3, VESK\Engine', $shuffleArray($overVesk), 'Mt19937',
+             $shuffleArray($overMt), $ve);
+    add_case($engineSection, '`getBytes(32)`, VESK\Engine', $getBytes($overVesk), 'Mt19937', $getBytes($overMt), $ve,
+             10);
+}
+
 /* The floor: an internal method that does nothing. */
 $empty = new ArrayObject();
 add_case('Cost floor', '`MT19937::next()`', function (int $n) use ($rng): int {

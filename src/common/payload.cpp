@@ -212,6 +212,12 @@ void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &
     zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &state);
 }
 
+void vesk_throw_invalid_data(zend_object *object)
+{
+    zend_throw_exception_ex(zend_ce_error_exception, 0, "Invalid serialization data for %s object",
+                            ZSTR_VAL(object->ce->name));
+}
+
 /* __unserialize(): exactly what __serialize() returns, or an exception and no
  * change. */
 void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
@@ -241,8 +247,7 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
         ok = restore(object, codec, values, &properties);
     }
     if (!ok) {
-        zend_throw_exception_ex(zend_ce_error_exception, 0, "Invalid serialization data for %s object",
-                                ZSTR_VAL(object->ce->name));
+        vesk_throw_invalid_data(object);
     }
     zval_ptr_dtor(&properties);
 }

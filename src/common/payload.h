@@ -16,6 +16,9 @@ struct vesk_state_codec {
     void (*load)(zend_object *object, const zend_long *values); /* accepted integers in */
 };
 
+/* ErrorException "Invalid serialization data for CLASS object", code 0. */
+void vesk_throw_invalid_data(zend_object *object);
+
 void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec);
 void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec);
 void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec);

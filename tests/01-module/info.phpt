@@ -5,7 +5,10 @@ Module record, information page and the registered names
 var_dump(phpversion('vesk'));
 $ext = new ReflectionExtension('vesk');
 var_dump($ext->getFunctions(), $ext->getINIEntries());
-echo implode(', ', $ext->getClassNames()), "\n";
+$names = $ext->getClassNames();
+// VESK\Engine, a Random\Engine, is registered last where the engine has Random\Engine (PHP 8.2 and later).
+var_dump(array_slice($names, 6) === (interface_exists('Random\Engine') ? ['VESK\Engine'] : []));
+echo implode(', ', array_slice($names, 0, 6)), "\n";
 
 ob_start();
 $ext->info();
@@ -26,6 +29,7 @@ array(0) {
 }
 array(0) {
 }
+bool(true)
 VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB
 vesk
 vesk support => enabled

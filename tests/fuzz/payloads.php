@@ -13,6 +13,13 @@
  *   live object's state and properties as they were;
  * - nothing raises an engine notice, warning or deprecation.
  *
+ * Where the engine has Random\Engine (PHP 8.2 and later) it also mutates
+ * serialized Random\Randomizer objects over VESK\Engine, the engine alone and
+ * the pair [generator, Randomizer], and __unserialize() data of a live
+ * VESK\Engine: every payload restores objects that draw as a clone of their
+ * generator would, or is refused (the engine's own unserialize() notice, or
+ * an exception), and a live engine keeps drawing as before when refused.
+ *
  * Usage:
  *   php -n -d extension=/path/to/vesk.so tests/fuzz/payloads.php SEED COUNT [-v]
  * Runs every truncation of two payloads, then COUNT random cases; prints a
@@ -405,11 +412,12 @@ function fz_split(string $payload): array
     return [$t[0], $m[2]];
 }
 
-/* One random change to a payload; $other is another valid payload. */
-function fz_mutate_payload(string $s, string $other, int $stateCount): string
+/* One change of kind 0 ... 5 to the bytes of $s; $other is another valid
+ * serialized value. */
+function fz_mutate_bytes(string $s, string $other, int $kind): string
 {
     $n = strlen($s);
-    switch (mt_rand(0, 11)) {
+    switch ($kind) {
         case 0: // bit flips
             for ($i = mt_rand(1, 3); $i > 0 && $n > 0; $i--) {
                 $at = mt_rand(0, $n - 1);
@@ -428,8 +436,17 @@ function fz_mutate_payload(string $s, string $other, int $stateCount): string
             return substr_replace($s, substr($other, $from, mt_rand(0, 40)), mt_rand(0, $n), mt_rand(0, 10));
         case 4:
             return $s . fz_pick(['', 'x', '}', 'm:a:0:{}', 'i:1;', "\0", fz_bytes(10)]);
-        case 5:
+        default:
             return substr_replace($s, fz_bytes(6), mt_rand(0, $n), 0);
+    }
+}
+
+/* One random change to a payload; $other is another valid payload. */
+function fz_mutate_payload(string $s, string $other, int $stateCount): string
+{
+    $kind = mt_rand(0, 11);
+    if ($kind <= 5) {
+        return fz_mutate_bytes($s, $other, $kind);
     }
     if (!preg_match('/^r:(?:i:-?\d+;)+m:/', $s)) {
         return $s . 'x';
@@ -550,6 +567,8 @@ final class FzRun
     public $refused = 0;
     public $cases = 0;
     public $offsets = 0;
+    /** Cases of Randomizers over VESK\Engine and of its __unserialize(). */
+    public $randomizers = 0;
     /** @var array<string, string[]> kind of failure => reproducers */
     public $failures = [];
 
@@ -738,6 +757,168 @@ function fz_array_case(FzRun $run, string $class, array $data, bool $loose, bool
     fz_check_restored($run, $restored, $class, $model[1], $members, $before, $how, $input);
 }
 
+/* ---- Randomizers over VESK\Engine ---------------------------------------------- */
+
+/* What may stand where a VESK\Engine's generator belongs. */
+function fz_engine_member(): string
+{
+    switch (mt_rand(0, 9)) {
+        case 0:
+            return 'O:8:"stdClass":0:{}';
+        case 1:
+            return 'O:11:"VESK\Engine":0:{}';
+        case 2:
+            return fz_pick(['r:1;', 'r:2;', 'r:3;', 'R:2;', 'r:99;', 'N;', 'i:1;', 'a:0:{}']);
+        case 3:
+            return serialize(new Random\Engine\Mt19937(5));
+        case 4:
+            return substr(serialize(fz_object(fz_pick(FZ_ALL_CLASSES))), 0, mt_rand(0, 60));
+        default:
+            return fz_nested_generator(0);
+    }
+}
+
+/* A serialized Randomizer over VESK\Engine, the engine alone or the pair
+ * [generator, Randomizer], changed once or more. */
+function fz_randomizer_payload(): string
+{
+    $g = fz_object(fz_pick(FZ_ALL_CLASSES));
+    $r = new Random\Randomizer(new VESK\Engine($g));
+    $r->getInt(0, mt_rand(1, 1000));
+    $value = fz_pick([$r, $r, $r->engine, [$g, $r]]);
+    $s = serialize($value);
+    $other = serialize(fz_pick([$r, $g, [1, 2], new Random\Randomizer(new Random\Engine\Mt19937(1))]));
+    for ($m = fz_chance(50) ? 0 : (fz_chance(700) ? 1 : mt_rand(2, 4)); $m > 0; $m--) {
+        $kind = mt_rand(0, 8);
+        if ($kind <= 5) {
+            $s = fz_mutate_bytes($s, $other, $kind);
+            continue;
+        }
+        $engine = strpos($s, 'O:11:"VESK\Engine":1:{i:0;');
+        if ($engine === false) {
+            $s = fz_mutate_bytes($s, $other, 2);
+            continue;
+        }
+        $at = $engine + strlen('O:11:"VESK\Engine":1:{i:0;');
+        switch ($kind) {
+            case 6: // another generator, or something else, in the engine
+                $s = substr($s, 0, $at) . fz_engine_member() . fz_pick(['}', '}', '}', 'i:1;i:0;}', '']);
+                break;
+            case 7: // another element count
+                $s = substr_replace($s, fz_pick(['0', '2', '-1', '']), $engine + strlen('O:11:"VESK\Engine":'), 1);
+                break;
+            default: // the engine replaced
+                $s = substr_replace($s, fz_pick(['O:8:"stdClass":1:{i:0;', 'O:21:"Random\Engine\Mt19937":1:{i:0;',
+                    'O:11:"VESK\Engine":1:{s:1:"0";', 'O:11:"VESK\Engine":1:{i:1;']), $engine,
+                    strlen('O:11:"VESK\Engine":1:{i:0;'));
+        }
+    }
+    return $s;
+}
+
+/* The engine's own reports of a malformed serialized value. */
+function fz_unserialize_notice(string $error): bool
+{
+    return (bool) preg_match('/^\d+: (unserialize\(\): )?(Error at offset \d+ of \d+ bytes|Extra data starting at offset'
+        . ' \d+ of \d+ bytes|Unexpected end of serialized data|Bad unserialize data|Insufficient data for unserializing'
+        . ' - \d+ required, \d+ present|Class \S+ has no unserializer|Numerical result out of range'
+        . "|Unserializing the 'S' format is deprecated)$/", $error);
+}
+
+/* Whether a restored Randomizer over VESK\Engine draws as one over a clone
+ * of its generator, and its engine restores again. */
+function fz_randomizer_works(Random\Randomizer $r): bool
+{
+    if (!$r->engine instanceof VESK\Engine) {
+        return true;
+    }
+    [$out, $e] = fz_call(function () use ($r) {
+        $twin = new Random\Randomizer(new VESK\Engine(clone $r->engine->__serialize()[0]));
+        $again = unserialize(serialize($r));
+        $a = [$r->getInt(-9, 9), $r->shuffleArray(range(1, 6)), bin2hex($r->getBytes(9)), $r->nextInt() > -1];
+        $b = [$twin->getInt(-9, 9), $twin->shuffleArray(range(1, 6)), bin2hex($twin->getBytes(9)), true];
+        $c = [$again->getInt(-9, 9), $again->shuffleArray(range(1, 6)), bin2hex($again->getBytes(9)), true];
+        return $a === $b && $b === $c;
+    });
+    // nextInt() refuses draws wider than an int: not the case for any class.
+    return !$e && $out === true;
+}
+
+function fz_randomizer_case(FzRun $run): void
+{
+    $run->cases++;
+    $run->randomizers++;
+    $payload = fz_randomizer_payload();
+    [$value, $e, $errors] = fz_call(function () use ($payload) {
+        return unserialize($payload);
+    });
+    $notices = array_filter($errors, 'fz_unserialize_notice');
+    fz_errors($run, array_diff($errors, $notices), 'Random\Randomizer', 'unserialize()', $payload);
+    if ($e || $value === false) {
+        $run->refused++;
+        if ($e instanceof Error && !$e instanceof TypeError && !$e instanceof ValueError) {
+            $run->fail('refused with ' . get_class($e) . ': ' . $e->getMessage(), 'Random\Randomizer', 'unserialize()',
+                $payload);
+        }
+        return;
+    }
+    $run->restored++;
+    $randomizers = [];
+    if (is_array($value)) {
+        array_walk_recursive($value, function ($v) use (&$randomizers) {
+            if ($v instanceof Random\Randomizer) {
+                $randomizers[] = $v;
+            }
+        });
+    }
+    if ($value instanceof Random\Randomizer) {
+        $randomizers[] = $value;
+    }
+    if ($value instanceof VESK\Engine) {
+        $randomizers[] = new Random\Randomizer($value);
+    }
+    foreach ($randomizers as $r) {
+        if (!fz_randomizer_works($r)) {
+            $run->fail('restored Randomizer does not draw as its generator', 'Random\Randomizer', 'unserialize()',
+                $payload);
+        }
+    }
+}
+
+/* __unserialize() data given to a live VESK\Engine. */
+function fz_engine_array_case(FzRun $run): void
+{
+    $run->cases++;
+    $run->randomizers++;
+    $g = fz_object(fz_pick(FZ_ALL_CLASSES));
+    $e = new VESK\Engine($g);
+    $fresh = fz_object(fz_pick(FZ_ALL_CLASSES));
+    $data = fz_pick([[$fresh], [$fresh], [], [1 => $fresh], [$fresh, 0], ['x' => $fresh], [new stdClass()], [$e],
+        [fz_value(2)], [[$fresh]], [serialize($fresh)], [new Random\Engine\Mt19937(1)], [null]]);
+    $valid = count($data) === 1 && isset($data[0]) && $data[0] instanceof VESK\RNGInterface;
+    $expected = $valid ? clone $data[0] : clone $g;
+    [, $exception, $errors] = fz_call(function () use ($e, $data) {
+        $e->__unserialize($data);
+    });
+    fz_errors($run, $errors, 'VESK\Engine', '->__unserialize()', $data);
+    if ($exception) {
+        fz_check_refused($run, $exception, '/^Invalid serialization data for VESK\\\\Engine object$/', null, null, null,
+            'VESK\Engine', '->__unserialize()', $data);
+        if ($valid) {
+            $run->fail('refused valid data', 'VESK\Engine', '->__unserialize()', $data);
+        }
+    } else {
+        $run->restored++;
+        if (!$valid) {
+            $run->fail('accepted invalid data', 'VESK\Engine', '->__unserialize()', $data);
+        }
+    }
+    $twin = new Random\Randomizer(new VESK\Engine($expected));
+    if ((new Random\Randomizer($e))->getBytes(16) !== $twin->getBytes(16)) {
+        $run->fail('engine draws from another generator afterwards', 'VESK\Engine', '->__unserialize()', $data);
+    }
+}
+
 /* ---- the run --------------------------------------------------------------------- */
 
 function fz_run(int $seed, int $count): FzRun
@@ -775,6 +956,16 @@ function fz_run(int $seed, int $count): FzRun
             fz_array_case($run, $class, $data, $loose, fz_chance(400));
         }
     }
+
+    if (interface_exists('Random\Engine')) {
+        for ($i = 0; $i < intdiv($count, 2); $i++) {
+            if (fz_chance(800)) {
+                fz_randomizer_case($run);
+            } else {
+                fz_engine_array_case($run);
+            }
+        }
+    }
     return $run;
 }
 
@@ -783,8 +974,8 @@ function fz_run(int $seed, int $count): FzRun
 function fz_report(FzRun $run, bool $all = false): array
 {
     $failed = array_sum(array_map('count', $run->failures));
-    $lines = ["{$run->cases} cases: {$run->restored} restored, {$run->refused} refused"
-        . " ({$run->offsets} at an offset the model predicts), $failed failures"];
+    $lines = ["{$run->cases} cases ({$run->randomizers} of Randomizers): {$run->restored} restored, {$run->refused}"
+        . " refused ({$run->offsets} at an offset the model predicts), $failed failures"];
     ksort($run->failures);
     foreach ($run->failures as $kind => $cases) {
         usort($cases, function ($a, $b) {

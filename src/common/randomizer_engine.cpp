@@ -1,0 +1,293 @@
+/* VESK\Engine: a Random\Engine of the internal kind over a vesk generator.
+ * Random\Randomizer calls an internal engine's algorithm in C: this one draws
+ * through the wrapped generator's record, its range being the record's range
+ * slot and its generate one raw draw. */
+#include "vesk.h"
+
+#if VESK_RANDOM_ENGINE
+
+#include "zend_exceptions.h"
+#include "vesk_arginfo.h"
+#include "common/payload.h"
+
+zend_class_entry *ce_VESK_Engine = nullptr;
+
+static zend_object_handlers vesk_engine_handlers;
+
+/* generate() of a class: one raw draw, only as many low bytes as are
+ * uniform. glibc's draws have 31 bits, of which the low ones are the
+ * weakest: bits 7 to 30, three bytes. XorShift128Plus gives its whole
+ * 64-bit output, the others their 32-bit draw. */
+struct vesk_engine_draw {
+    bool native64; /* the record's next64, else its next32 */
+    uint8_t shift;
+    uint8_t size;
+};
+
+static constexpr vesk_engine_draw vesk_engine_glibcrand = {false, 7, 3};
+static constexpr vesk_engine_draw vesk_engine_mt19937 = {false, 0, 4};
+static constexpr vesk_engine_draw vesk_engine_xorshift128plus = {true, 0, 8};
+
+/* The classes accepted, with their subclasses. */
+static const struct {
+    zend_class_entry *const *ce;
+    const vesk_engine_draw *draw;
+} vesk_engine_classes[] = {
+    {&ce_VESK_GLibCRand, &vesk_engine_glibcrand},
+    {&ce_VESK_MT19937, &vesk_engine_mt19937},
+    {&ce_VESK_MT19937PHP, &vesk_engine_mt19937},
+    {&ce_VESK_MT19937MB, &vesk_engine_mt19937},
+    {&ce_VESK_XorShift128Plus, &vesk_engine_xorshift128plus},
+};
+
+static const vesk_engine_draw *vesk_engine_draw_of(const zval *value)
+{
+    if (Z_TYPE_P(value) != IS_OBJECT) {
+        return nullptr;
+    }
+    for (const auto &accepted : vesk_engine_classes) {
+        if (instanceof_function(Z_OBJCE_P(value), *accepted.ce)) {
+            return accepted.draw;
+        }
+    }
+    return nullptr;
+}
+
+/* What the algorithm works on. */
+struct vesk_engine_state {
+    vesk_rng *rng; /* the generator's record, or vesk_engine_empty */
+    vesk_engine_draw draw;
+    zval generator; /* a counted reference, or undef */
+    /* The last range call and how often in a row it gave the same value. */
+    zend_long last_min, last_max, last_value;
+    uint32_t repeats;
+};
+
+/* A working generator gives one value for the same bounds this often in a
+ * row with probability below 2^-63; a generator whose constructor never ran
+ * does it forever, and the Randomizer's loops that wait for a new value would
+ * never end. */
+constexpr uint32_t VESK_ENGINE_MAX_REPEATS = 64;
+
+struct vesk_engine {
+    vesk_engine_state state;
+    vesk_random_status status;
+    php_random_engine engine; /* the algorithm and its state, then std */
+};
+
+static_assert(offsetof(php_random_engine, std) + sizeof(zend_object) == sizeof(php_random_engine),
+              "std must be the last member of php_random_engine");
+static_assert(offsetof(vesk_engine, engine) + sizeof(php_random_engine) == sizeof(vesk_engine),
+              "php_random_engine must be the last member of the block");
+static constexpr size_t vesk_engine_std = offsetof(vesk_engine, engine) + offsetof(php_random_engine, std);
+
+static vesk_engine *vesk_engine_of(zend_object *object)
+{
+    return reinterpret_cast<vesk_engine *>(reinterpret_cast<char *>(object) - vesk_engine_std);
+}
+
+static void vesk_engine_throw_empty()
+{
+    if (!EG(exception)) {
+        zend_throw_error(nullptr, "This VESK\\Engine has no generator: it was never constructed or its restore failed");
+    }
+}
+
+/* The record of an engine without a generator (never constructed, or its
+ * restore failed): every draw throws. A failed draw still reports a full
+ * size, so that a caller collecting bytes ends at its exception check. */
+static uint32_t vesk_engine_empty_next32(vesk_rng *)
+{
+    vesk_engine_throw_empty();
+    return 0;
+}
+
+static int64_t vesk_engine_empty_range(vesk_rng *, int64_t min, int64_t)
+{
+    vesk_engine_throw_empty();
+    return min;
+}
+
+static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr, nullptr};
+static constexpr vesk_engine_draw vesk_engine_empty_draw = {false, 0, 8};
+
+static vesk_random_draw vesk_engine_generate(vesk_engine_state *state)
+{
+    vesk_rng *rng = state->rng;
+    if (state->draw.native64) {
+        return {rng->next64(rng), 8};
+    }
+    return {uint64_t{rng->next32(rng)} >> state->draw.shift, state->draw.size};
+}
+
+static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend_long max)
+{
+    zend_long value = state->rng->range(state->rng, min, max);
+    if (value != state->last_value || min != state->last_min || max != state->last_max || min == max) {
+        state->last_min = min;
+        state->last_max = max;
+        state->last_value = value;
+        state->repeats = 0;
+    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1 && !EG(exception)) {
+        state->repeats = 0;
+        zend_throw_error(random_ce_Random_BrokenRandomEngineError,
+                         "The generator returned the same value in %u draws in a row; is it seeded?",
+                         VESK_ENGINE_MAX_REPEATS);
+    }
+    return value;
+}
+
+using vesk_engine_algo = vesk_random_algo<vesk_engine_state, vesk_engine_generate, vesk_engine_range>;
+
+/* Takes a counted reference to generator, releasing the one held before. */
+static void vesk_engine_hold(vesk_engine *e, zend_object *generator, const vesk_engine_draw *draw)
+{
+    zval released = e->state.generator;
+    GC_ADDREF(generator);
+    ZVAL_OBJ(&e->state.generator, generator);
+    e->state.rng = vesk_rng_of(generator);
+    e->state.draw = *draw;
+    zval_ptr_dtor(&released);
+}
+
+static zend_object *vesk_engine_create(zend_class_entry *ce)
+{
+    auto *e = static_cast<vesk_engine *>(ecalloc(1, sizeof(vesk_engine) + zend_object_properties_size(ce)));
+    ZVAL_UNDEF(&e->state.generator);
+    e->state.rng = &vesk_engine_empty;
+    e->state.draw = vesk_engine_empty_draw;
+    vesk_random_engine_link(&e->engine, &e->status, &vesk_engine_algo::algo, &e->state);
+    zend_object_std_init(&e->engine.std, ce);
+    object_properties_init(&e->engine.std, ce);
+    e->engine.std.handlers = &vesk_engine_handlers;
+    return &e->engine.std;
+}
+
+static void vesk_engine_free(zend_object *object)
+{
+    vesk_engine *e = vesk_engine_of(object);
+    e->state.rng = &vesk_engine_empty;
+    zval_ptr_dtor(&e->state.generator);
+    ZVAL_UNDEF(&e->state.generator);
+    zend_object_std_dtor(object);
+}
+
+/* An independent engine over a clone of the generator. */
+static zend_object *vesk_engine_clone(zend_object *source)
+{
+    zend_object *clone = vesk_engine_create(source->ce);
+    zend_objects_clone_members(clone, source);
+    vesk_engine *from = vesk_engine_of(source);
+    if (!Z_ISUNDEF(from->state.generator)) {
+        zend_object *generator = Z_OBJ(from->state.generator);
+        zend_object *copy = generator->handlers->clone_obj(generator);
+        vesk_engine_hold(vesk_engine_of(clone), copy, &from->state.draw);
+        OBJ_RELEASE(copy);
+    }
+    return clone;
+}
+
+/* The generator, for the cycle collector. */
+static HashTable *vesk_engine_get_gc(zend_object *object, zval **table, int *n)
+{
+    vesk_engine *e = vesk_engine_of(object);
+    *table = &e->state.generator;
+    *n = Z_ISUNDEF(e->state.generator) ? 0 : 1;
+    return object->properties;
+}
+
+static ZEND_METHOD(VESK_Engine, __construct)
+{
+    zval *rng;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(rng)
+    ZEND_PARSE_PARAMETERS_END();
+
+    const vesk_engine_draw *draw = vesk_engine_draw_of(rng);
+    if (!draw) {
+        zend_argument_type_error(1,
+                                 "must be a VESK\\GLibCRand, VESK\\MT19937, VESK\\MT19937PHP, VESK\\MT19937MB or "
+                                 "VESK\\XorShift128Plus, or of a class derived from one of them, %s given",
+                                 Z_TYPE_P(rng) == IS_OBJECT ? ZSTR_VAL(Z_OBJCE_P(rng)->name) : zend_zval_type_name(rng));
+        RETURN_THROWS();
+    }
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng), draw);
+}
+
+static ZEND_METHOD(VESK_Engine, generate)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+
+    vesk_random_draw draw = vesk_engine_generate(&vesk_engine_of(Z_OBJ_P(ZEND_THIS))->state);
+    if (EG(exception)) {
+        RETURN_THROWS();
+    }
+    zend_string *bytes = zend_string_alloc(draw.size, 0);
+    for (size_t i = 0; i < draw.size; i++) {
+        ZSTR_VAL(bytes)[i] = static_cast<char>(draw.value >> (8 * i));
+    }
+    ZSTR_VAL(bytes)[draw.size] = '\0';
+    RETURN_NEW_STR(bytes);
+}
+
+/* [0 => the generator]. */
+static ZEND_METHOD(VESK_Engine, __serialize)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+
+    vesk_engine *e = vesk_engine_of(Z_OBJ_P(ZEND_THIS));
+    if (Z_ISUNDEF(e->state.generator)) {
+        vesk_engine_throw_empty();
+        RETURN_THROWS();
+    }
+    array_init_size(return_value, 1);
+    Z_ADDREF(e->state.generator);
+    zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &e->state.generator);
+}
+
+/* Exactly what __serialize() returns, or an exception and no change. */
+static ZEND_METHOD(VESK_Engine, __unserialize)
+{
+    HashTable *data;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_HT(data)
+    ZEND_PARSE_PARAMETERS_END();
+
+    zval *generator = zend_hash_index_find(data, 0);
+    const vesk_engine_draw *draw = nullptr;
+    if (generator && zend_hash_num_elements(data) == 1) {
+        ZVAL_DEREF(generator);
+        draw = vesk_engine_draw_of(generator);
+    }
+    if (!draw) {
+        vesk_throw_invalid_data(Z_OBJ_P(ZEND_THIS));
+        RETURN_THROWS();
+    }
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(generator), draw);
+}
+
+static const zend_function_entry vesk_engine_methods[] = {
+    ZEND_ME(VESK_Engine, __construct, arginfo_class_VESK_Engine___construct, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_Engine, generate, arginfo_class_VESK_Engine_generate, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_Engine, __serialize, arginfo_class_VESK_Engine___serialize, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_Engine, __unserialize, arginfo_class_VESK_Engine___unserialize, ZEND_ACC_PUBLIC)
+    ZEND_FE_END
+};
+
+void vesk_register_engine()
+{
+    zend_class_entry ce;
+    INIT_CLASS_ENTRY(ce, "VESK\\Engine", vesk_engine_methods);
+    ce_VESK_Engine = zend_register_internal_class(&ce);
+    ce_VESK_Engine->ce_flags |= ZEND_ACC_FINAL | ZEND_ACC_NO_DYNAMIC_PROPERTIES;
+    zend_class_implements(ce_VESK_Engine, 1, random_ce_Random_Engine);
+    ce_VESK_Engine->create_object = vesk_engine_create;
+
+    memcpy(&vesk_engine_handlers, &std_object_handlers, sizeof(zend_object_handlers));
+    vesk_engine_handlers.offset = static_cast<int>(vesk_engine_std);
+    vesk_engine_handlers.free_obj = vesk_engine_free;
+    vesk_engine_handlers.clone_obj = vesk_engine_clone;
+    vesk_engine_handlers.get_gc = vesk_engine_get_gc;
+}
+
+#endif
