@@ -53,6 +53,16 @@ run_suite() {
     passed=$((passed + ${p:-0})) failed=$((failed + f)) skipped=$((skipped + ${s:-0}))
 }
 
+# An engine built with sanitizers (its name ends in -asan) runs with the engine
+# allocator off (run-tests.php --asan), so that ASan sees every block. Any
+# report ends the process with it in the output, which fails the test.
+sanitizer_options() {
+    [[ $1 == *-asan ]] && echo --asan
+    return 0
+}
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 # "name php php-config run-tests.php" for each engine found.
 engines=()
 for v in 7.4 8.2; do
@@ -74,7 +84,7 @@ for engine in "${engines[@]}"; do
     echo "== PHP $name"
     VESK_WERROR=1 scripts/build.sh "$php_config" "$build_dir"
     # shellcheck disable=SC2086
-    run_suite "PHP $name" "$php" "$run_tests" "$build_dir" -- $suites
+    run_suite "PHP $name" "$php" "$run_tests" "$build_dir" $(sanitizer_options "$name") -- $suites
     if [ "${VESK_VALGRIND:-0}" = 1 ] && [[ "$name" =~ ^[0-9.]+$ ]]; then
         # The extension's own tests; PCRE's JIT confuses memcheck.
         # shellcheck disable=SC2086
