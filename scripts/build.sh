@@ -17,7 +17,8 @@ build_dir=$(cd "$build_dir" && pwd)
 cp -a "$root/config.m4" "$root/src" "$root/tests" "$build_dir/"
 
 # GCC's -fsanitize=undefined leaves out float-cast-overflow (double to
-# integer conversions out of range); it is asked for by name.
+# integer conversions out of range); it is asked for by name. phpize turns
+# -O2 into -O0 for a debug engine.
 sanitizers=$("$php_config" --configure-options | tr ' ' '\n' |
              sed -n "s/^'*--enable-\(address\|undefined\)-sanitizer'*$/\1/p" | paste -sd, -)
 if [ -n "$sanitizers" ]; then
