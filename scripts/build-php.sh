@@ -2,6 +2,8 @@
 # Builds a minimal command-line PHP engine from the upstream tarball of a Debian
 # source package, for running the test suite against more engine variants.
 #   scripts/build-php.sh 7.4-debug-zts   PHP 7.4 from bullseye (debug, ZTS)
+#   scripts/build-php.sh 8.2-debug-zts-asan
+#                                        PHP 8.2 from bookworm (debug, ZTS, ASan+UBSan)
 # The install prefix is printed as the last stdout line; everything else goes
 # to stderr. Installs are kept in the shared cache (scripts/lib/cache.sh) as
 # php-TARGET and reused as long as the configuration below is unchanged; a
@@ -10,7 +12,7 @@
 set -euo pipefail
 exec 3>&1 1>&2
 
-usage() { echo "usage: $0 7.4-debug-zts" >&2; exit 2; }
+usage() { echo "usage: $0 7.4-debug-zts|8.2-debug-zts-asan" >&2; exit 2; }
 [ $# = 1 ] || usage
 target=$1
 
@@ -21,6 +23,10 @@ case "$target" in
         # json is an optional extension before 8.0; ZTS is --enable-maintainer-zts there.
         pkg=php7.4 suite=bullseye
         flags=("${common[@]}" --enable-json --enable-debug --enable-maintainer-zts) ;;
+    8.2-debug-zts-asan)
+        pkg=php8.2 suite=bookworm
+        flags=("${common[@]}" --enable-debug --enable-zts
+               --enable-address-sanitizer --enable-undefined-sanitizer) ;;
     *) usage ;;
 esac
 branch=${pkg#php}

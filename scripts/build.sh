@@ -3,6 +3,8 @@
 # free of phpize's files.
 #   scripts/build.sh PHP_CONFIG BUILD_DIR
 # Leaves BUILD_DIR/modules/vesk.so. Set VESK_WERROR=1 to make warnings errors.
+# For an engine built with AddressSanitizer or UndefinedBehaviorSanitizer the
+# module gets the same ones; undefined behaviour ends the process.
 set -euo pipefail
 php_config=$1
 build_dir=$2
@@ -14,11 +16,24 @@ build_dir=$(cd "$build_dir" && pwd)
 # Copies keep their times, so make rebuilds only what changed.
 cp -a "$root/config.m4" "$root/src" "$root/tests" "$build_dir/"
 
+# GCC's -fsanitize=undefined leaves out float-cast-overflow (double to
+# integer conversions out of range); it is asked for by name. phpize turns
+# -O2 into -O0 for a debug engine.
+sanitizers=$("$php_config" --configure-options | tr ' ' '\n' |
+             sed -n "s/^'*--enable-\(address\|undefined\)-sanitizer'*$/\1/p" | paste -sd, -)
+if [ -n "$sanitizers" ]; then
+    [[ $sanitizers == *undefined* ]] && sanitizers+=,float-cast-overflow
+    flags="-g -O2 -fsanitize=$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    export CFLAGS="$flags" CXXFLAGS="$flags"
+fi
+
 log="$build_dir/build.log"
 cd "$build_dir"
-if [ ! -f Makefile ] || [ config.m4 -nt Makefile ]; then
+if [ ! -f Makefile ] || [ config.m4 -nt Makefile ] || [ "$(cat .flags 2>/dev/null)" != "${CXXFLAGS:-}" ]; then
+    rm -f .headers # rebuilds all
     { "$phpize" && ./configure --with-php-config="$php_config" --enable-vesk; } >"$log" 2>&1 ||
         { tail -30 "$log" >&2; echo "build: configure failed, see $log" >&2; exit 1; }
+    echo "${CXXFLAGS:-}" >.flags
 fi
 # phpize's Makefile does not track headers: a changed header rebuilds all.
 headers=$(find src -name '*.h' -print0 | sort -z | xargs -0 cat | md5sum)

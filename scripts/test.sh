@@ -30,6 +30,10 @@ export NO_INTERACTION=1
 # run-tests.php traces children under valgrind; the shells and the reference
 # generator the tests start hold no vesk code and would only be slowed down.
 export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen"
+# On an engine built with sanitizers any report ends the process, with the
+# report in the output, which fails the test.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # "NAME RUNNER PHP PHP_CONFIG RUN_TESTS" per engine; RUNNER is "-" on this
 # machine, or the command that enters the engine's root.

@@ -18,6 +18,15 @@
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #endif
 
+/* next() and next64() take no arguments. PHP 8 requires a function to reject
+ * arguments its argument information does not declare (a debug engine stops
+ * with "Arginfo / zpp mismatch"); 7.4 lets them pass unread. */
+#if PHP_VERSION_ID >= 80000
+#define VESK_PARSE_NO_ARGUMENTS() ZEND_PARSE_PARAMETERS_NONE()
+#else
+#define VESK_PARSE_NO_ARGUMENTS()
+#endif
+
 /* The clone handler takes the object itself from PHP 8.0, a zval before. */
 #if PHP_VERSION_ID >= 80000
 using vesk_clone_arg = zend_object *;

@@ -12,11 +12,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$root/build/php-$name
 suites=$(cd "$root/tests" && ls -d [0-9]*/ reference/ | tr -d /)
 
+# An engine built with sanitizers (its name ends in -asan) runs with the engine
+# allocator off (run-tests.php --asan), so that ASan sees every block.
+engine_options=()
+[[ $name == *-asan ]] && engine_options=(--asan)
+
 # run_suite LABEL [run-tests options...] -- TEST_DIRS...
 run_suite() {
     local label=$1
     shift
-    local options=() dirs=()
+    local options=("${engine_options[@]}") dirs=()
     while [ "$1" != "--" ]; do options+=("$1"); shift; done
     shift
     for d in "$@"; do dirs+=("$build_dir/tests/$d"); done

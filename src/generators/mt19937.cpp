@@ -118,12 +118,14 @@ static ZEND_METHOD(VESK_MT19937, __construct)
 
 static ZEND_METHOD(VESK_MT19937, next)
 {
+    VESK_PARSE_NO_ARGUMENTS();
     vesk_rng *rng = vesk_rng_from_this(execute_data);
     RETURN_LONG(rng->next32(rng) >> 1);
 }
 
 static ZEND_METHOD(VESK_MT19937, next64)
 {
+    VESK_PARSE_NO_ARGUMENTS();
     RETURN_LONG(vesk_compose63(vesk_rng_from_this(execute_data)));
 }
 

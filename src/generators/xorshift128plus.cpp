@@ -46,12 +46,14 @@ static ZEND_METHOD(VESK_XorShift128Plus, __construct)
 
 static ZEND_METHOD(VESK_XorShift128Plus, next)
 {
+    VESK_PARSE_NO_ARGUMENTS();
     vesk_rng *rng = vesk_rng_from_this(execute_data);
     RETURN_LONG(static_cast<zend_long>(rng->next64(rng) & 0x7FFFFFFFu));
 }
 
 static ZEND_METHOD(VESK_XorShift128Plus, next64)
 {
+    VESK_PARSE_NO_ARGUMENTS();
     vesk_rng *rng = vesk_rng_from_this(execute_data);
     RETURN_LONG(static_cast<zend_long>(rng->next64(rng) >> 1));
 }

@@ -34,9 +34,22 @@ foreach (VESK_CLASSES as $class) {
     echo "$class: ", count($cases) - $bad, " of ", count($cases), " as expected\n";
 }
 
-// next() and next64() ignore extra arguments; serialize() takes none.
-[$g, $twin] = twins('VESK\MT19937', 3);
-var_dump($g->next(1, 2) === $twin->next(), $g->next64('x') === $twin->next64());
+// next() and next64() take no arguments: PHP 8 rejects extra ones, as its own
+// functions do, and draws nothing; PHP 7.4 ignores them. serialize() takes none.
+foreach (VESK_CLASSES as $class) {
+    $bad = 0;
+    foreach (['next' => [1, 2], 'next64' => ['x']] as $method => $args) {
+        [$g, $twin] = twins($class, 3);
+        $got = attempt(function () use ($g, $method, $args) { return $g->$method(...$args); });
+        $expected = PHP_VERSION_ID >= 80000
+            ? engine_error('count', "$class::$method", 0, 0, count($args)) : var_export($twin->$method(), true);
+        if ($got !== $expected || $g->next() !== $twin->next()) {
+            echo "$class::$method: $got\n   expected $expected\n";
+            $bad++;
+        }
+    }
+    echo "$class: extra arguments, ", 2 - $bad, " of 2 as expected\n";
+}
 echo attempt(function () { return (new VESK\GLibCRand(1))->serialize(1); }), "\n";
 --EXPECTF--
 VESK\GLibCRand: 12 of 12 as expected
@@ -44,6 +57,9 @@ VESK\MT19937: 12 of 12 as expected
 VESK\MT19937PHP: 12 of 12 as expected
 VESK\MT19937MB: 12 of 12 as expected
 VESK\XorShift128Plus: 12 of 12 as expected
-bool(true)
-bool(true)
+VESK\GLibCRand: extra arguments, 2 of 2 as expected
+VESK\MT19937: extra arguments, 2 of 2 as expected
+VESK\MT19937PHP: extra arguments, 2 of 2 as expected
+VESK\MT19937MB: extra arguments, 2 of 2 as expected
+VESK\XorShift128Plus: extra arguments, 2 of 2 as expected
 %sVESK\GLibCRand::serialize() expects exactly 0 %s, 1 given%S

@@ -4,8 +4,8 @@ The PECL package of the checkout builds, installs and loads on this engine
 <?php
 require __DIR__ . '/packaging.inc';
 if (getenv('SKIP_SLOW_TESTS')) die('skip slow test (builds the extension)');
-// run-tests -m sets it; memcheck would follow configure and the compiler.
-if (getenv('USE_ZEND_ALLOC') === '0') die('skip memory-checking run (USE_ZEND_ALLOC=0)');
+// run-tests -m sets it (--asan too, with SKIP_ASAN); memcheck would follow configure and the compiler.
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip valgrind run');
 $source = getenv('VESK_SOURCE_DIR');
 if (!$source || !is_file("$source/package.xml")) die('skip VESK_SOURCE_DIR is not set to a checkout with package.xml');
 if (!command_exists('pecl')) die('skip pecl is missing (apt-get install php-pear)');

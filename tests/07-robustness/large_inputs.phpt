@@ -1,7 +1,10 @@
 --TEST--
 Large inputs: a 10^7-element shuffle in place and a 10^8-byte strShuffle
 --SKIPIF--
-<?php if (getenv('USE_ZEND_ALLOC') === '0') die('skip too slow without the engine allocator (valgrind runs)'); ?>
+<?php
+// run-tests -m (memcheck) turns the engine allocator off; --asan does too but sets SKIP_ASAN.
+if (getenv('USE_ZEND_ALLOC') === '0' && !getenv('SKIP_ASAN')) die('skip too slow under valgrind');
+?>
 --INI--
 memory_limit=-1
 --FILE--
