@@ -1,7 +1,6 @@
 /* shuffle(): an in-place Fisher-Yates shuffle of the array's slots, which
  * then become a packed list 0 ... n - 1. */
-#include "vesk.h"
-
+#include "common/methods.h"
 #include "common/slots.h"
 
 /* Closes the holes, keeping the order; open iterators follow their slots. */
