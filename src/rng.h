@@ -39,8 +39,9 @@ inline uint64_t vesk_rng_draw64(vesk_rng *rng)
     return vesk_compose64([rng] { return rng->next32(rng); });
 }
 
-/* The reductions take their draws from a draw source: next32() and next64()
- * of a record, as here, or of one class's block, straight from its state. */
+/* The reductions take their draws from a draw source, passed by value:
+ * next32() and next64() of a record, as here, or of one class's block,
+ * straight from its state. */
 struct vesk_record_draws {
     vesk_rng *rng;
     uint32_t next32() const { return rng->next32(rng); }
@@ -51,6 +52,25 @@ struct vesk_record_draws {
  * largest multiple of n = span + 1 that fits in a Word, which is when its own
  * multiple of n, d - d mod n, still leaves room for n more; so each attempt
  * costs one division and succeeds with probability above one half. */
+template <typename Word>
+inline bool vesk_reduce_accepts(Word d, Word r, Word n)
+{
+    return d - r <= static_cast<Word>(Word{0} - n);
+}
+
+/* Draws again until a draw is accepted: out of line, as rejections are rare
+ * for all but the largest sizes. */
+template <typename Word, typename Draw>
+[[gnu::cold]] [[gnu::noinline]] Word vesk_reduce_retry(Word n, Draw draw)
+{
+    Word d, r;
+    do {
+        d = draw();
+        r = d % n;
+    } while (!vesk_reduce_accepts(d, r, n));
+    return r;
+}
+
 template <typename Word, typename Draw>
 inline Word vesk_reduce_uniform(Word span, Draw draw)
 {
@@ -63,27 +83,27 @@ inline Word vesk_reduce_uniform(Word span, Draw draw)
     if ((n & span) == 0) {
         return d & span;
     }
-    Word room = static_cast<Word>(Word{0} - n);
     Word r = d % n;
-    while (d - r > room) {
-        d = draw();
-        r = d % n;
-    }
-    return r;
+    return __builtin_expect(vesk_reduce_accepts(d, r, n), 1) ? r : vesk_reduce_retry(n, draw);
+}
+
+/* Spans of more than 2^32 values, in 64-bit draws: out of line, so that the
+ * narrow spans need few registers. */
+template <typename Draws>
+[[gnu::noinline]] uint64_t vesk_reduce_wide(Draws draws, uint64_t span)
+{
+    return vesk_reduce_uniform<uint64_t>(span, [draws] { return draws.next64(); });
 }
 
 /* The uniform reduction: 32-bit draws for spans of up to 2^32 values, 64-bit
  * draws beyond. */
 template <typename Draws>
-inline int64_t vesk_range_uniform(const Draws &draws, int64_t min, int64_t max)
+inline int64_t vesk_range_uniform(Draws draws, int64_t min, int64_t max)
 {
     uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
-    uint64_t offset;
-    if (span <= UINT32_MAX) {
-        offset = vesk_reduce_uniform<uint32_t>(static_cast<uint32_t>(span), [&draws] { return draws.next32(); });
-    } else {
-        offset = vesk_reduce_uniform<uint64_t>(span, [&draws] { return draws.next64(); });
-    }
+    uint64_t offset = __builtin_expect(span <= UINT32_MAX, 1)
+                          ? vesk_reduce_uniform<uint32_t>(static_cast<uint32_t>(span), [draws] { return draws.next32(); })
+                          : vesk_reduce_wide(draws, span);
     return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
 }
 

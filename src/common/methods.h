@@ -46,8 +46,9 @@ ZEND_NAMED_FUNCTION(vesk_method_next64)
 
 ZEND_COLD void vesk_warn_range_order(zend_long min, zend_long max);
 
+/* range() as parameter parsing gives it. */
 template <typename Kind>
-ZEND_NAMED_FUNCTION(vesk_method_range)
+[[gnu::cold]] [[gnu::noinline]] ZEND_NAMED_FUNCTION(vesk_method_range_parsed)
 {
     zend_long min, max;
     ZEND_PARSE_PARAMETERS_START(2, 2)
@@ -55,11 +56,26 @@ ZEND_NAMED_FUNCTION(vesk_method_range)
         Z_PARAM_LONG(max)
     ZEND_PARSE_PARAMETERS_END();
 
-    if (UNEXPECTED(max < min)) {
+    if (max < min) {
         vesk_warn_range_order(min, max);
         RETURN_FALSE;
     }
     RETURN_LONG(Kind::range(vesk_this_block<Kind>(execute_data), min, max));
+}
+
+/* range(): two integers in order, the common call, are taken as they stand,
+ * with nothing to keep for the engine's conversions; every other call is
+ * parsed. */
+template <typename Kind>
+ZEND_NAMED_FUNCTION(vesk_method_range)
+{
+    const zval *args = ZEND_CALL_ARG(execute_data, 1);
+    if (UNEXPECTED(ZEND_NUM_ARGS() != 2 || Z_TYPE(args[0]) != IS_LONG || Z_TYPE(args[1]) != IS_LONG ||
+                   Z_LVAL(args[1]) < Z_LVAL(args[0]))) {
+        vesk_method_range_parsed<Kind>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+        return;
+    }
+    RETURN_LONG(Kind::range(vesk_this_block<Kind>(execute_data), Z_LVAL(args[0]), Z_LVAL(args[1])));
 }
 
 ZEND_NAMED_FUNCTION(vesk_method_shuffle);

@@ -16,7 +16,7 @@ static uint32_t vesk_glibcrand_draw(vesk_glibcrand *g)
 
 /* One draw as it comes, scaled. */
 template <typename Draws>
-static int64_t vesk_glibcrand_reduce(const Draws &draws, int64_t min, int64_t max)
+static int64_t vesk_glibcrand_reduce(Draws draws, int64_t min, int64_t max)
 {
     return vesk_rng_range_scaled(draws.next32(), min, max);
 }

@@ -41,7 +41,7 @@ static inline uint32_t vesk_mt19937_draw(vesk_mt19937 *mt)
 
 /* One draw, shifted to 31 bits, scaled in double precision. */
 template <typename Draws>
-static int64_t vesk_mt19937php_reduce(const Draws &draws, int64_t min, int64_t max)
+static int64_t vesk_mt19937php_reduce(Draws draws, int64_t min, int64_t max)
 {
     return vesk_rng_range_scaled(draws.next32() >> 1, min, max);
 }
@@ -52,7 +52,7 @@ static int64_t vesk_mt19937php_reduce(const Draws &draws, int64_t min, int64_t m
  * 64-bit span returns its value as it comes. The first draw is always taken,
  * and discarded by wide spans. */
 template <typename Draws>
-static int64_t vesk_mt19937mb_reduce(const Draws &draws, int64_t min, int64_t max)
+static int64_t vesk_mt19937mb_reduce(Draws draws, int64_t min, int64_t max)
 {
     uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
     uint32_t d = draws.next32();
@@ -65,8 +65,7 @@ static int64_t vesk_mt19937mb_reduce(const Draws &draws, int64_t min, int64_t ma
     if (span == UINT64_MAX) {
         return static_cast<int64_t>(draws.next64());
     }
-    uint64_t offset = vesk_reduce_uniform<uint64_t>(span, [&draws] { return draws.next64(); });
-    return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + vesk_reduce_wide(draws, span));
 }
 
 static uint32_t vesk_mt19937_next32(vesk_rng *rng)
@@ -92,7 +91,7 @@ static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, ves
  * in range() only. */
 using vesk_mt19937_draws = vesk_block_draws<vesk_mt19937, vesk_mt19937_draw>;
 
-template <int64_t (*reduce)(const vesk_mt19937_draws &, int64_t, int64_t)>
+template <int64_t (*reduce)(vesk_mt19937_draws, int64_t, int64_t)>
 struct vesk_mt19937_kind {
     using block = vesk_mt19937;
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
