@@ -5,7 +5,8 @@
 # its generators against plain C++ references.
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
-# VESK_BENCH_CPU=N runs the PHP benchmarks on CPU N only (taskset).
+# VESK_BENCH_CPU=N runs the PHP benchmarks on CPU N only (taskset), which
+# steadies them on a machine that runs other work.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
 # benchmark in build/bench/, prints Markdown to stdout and writes it to
 # build/bench/results.md; a full run also puts it into README.md.
@@ -17,7 +18,7 @@ quick=0
 for arg in "$@"; do
     case $arg in
     --quick) quick=1 ;;
-    -h | --help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $arg (try --help)" >&2; exit 2 ;;
     esac
 done
@@ -54,6 +55,7 @@ fi
 
 started=$(date +%s)
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+cores=$(grep -c '^processor' /proc/cpuinfo)
 mode=$([ "$quick" = 1 ] && echo "quick run" || echo "full run")
 php_args=()
 [ "$quick" = 1 ] && php_args+=(--quick)
@@ -120,7 +122,7 @@ gb_args=(--benchmark_repetitions=9 --benchmark_min_time=0.05)
 report() {
     echo "# vesk benchmarks"
     echo
-    echo "${cpu:-unknown CPU}, $(nproc) cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
+    echo "${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
     echo
     echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk / anchor, both sides"
     echo "timed in turn in every round; in brackets the lowest and the highest round."

@@ -448,14 +448,15 @@ function fmt_bytes(int $b): string
     return $b >= 1 << 20 ? sprintf('%.1f MiB', $b / (1 << 20)) : ($b >= 1024 ? sprintf('%.1f KiB', $b / 1024) : "$b B");
 }
 
+/* The machine's cores, not the ones this process may run on (taskset). */
 $cpu = 'unknown CPU';
+$cores = 0;
 foreach (@file('/proc/cpuinfo') ?: [] as $line) {
-    if (strncmp($line, 'model name', 10) === 0) {
+    if (strncmp($line, 'model name', 10) === 0 && !$cores++) {
         $cpu = trim(substr($line, strpos($line, ':') + 1));
-        break;
     }
 }
-$cores = (int)trim((string)shell_exec('nproc 2>/dev/null')) ?: '?';
+$cores = $cores ?: '?';
 
 $status = function_exists('opcache_get_status') ? opcache_get_status(false) : false;
 $mode = 'without opcache';
