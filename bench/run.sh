@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Benchmarks vesk against PHP's builtins on each installed PHP (7.4, 8.2) and
+# Benchmarks vesk against PHP's builtins on every PHP here, each without and
+# with opcache (its tracing JIT on PHP 8): the installed PHP 7.4 and 8.2, and
+# PHP 8.4 in its Debian 13 root (scripts/trixie-root.sh, as root only); then
 # its generators against plain C++ references.
-#   bench/run.sh           full run (under a minute here, a few at most)
-#   bench/run.sh --quick   smoke run (a few seconds per PHP version)
+#   bench/run.sh           full run (some minutes)
+#   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
+# VESK_BENCH_CPU=N runs the PHP benchmarks on CPU N only (taskset), which
+# steadies them on a machine that runs other work.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
-# benchmark in build/bench/, prints Markdown tables to stdout and writes them
-# to build/bench/results.md; a full run also puts them into README.md.
+# benchmark in build/bench/, prints Markdown to stdout and writes it to
+# build/bench/results.md; a full run also puts it into README.md.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -14,23 +18,30 @@ quick=0
 for arg in "$@"; do
     case $arg in
     --quick) quick=1 ;;
-    -h | --help) sed -n '2,8s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $arg (try --help)" >&2; exit 2 ;;
     esac
 done
 
 out=build/bench
 mkdir -p "$out"
+rm -f "$out"/run-*.data "$out"/run-*.md
 results=$out/results.md
 
-versions=()
+# "name php php-config place" per engine; place is host or root.
+engines=()
 for v in 7.4 8.2; do
     if command -v "php$v" >/dev/null && command -v "php-config$v" >/dev/null; then
-        versions+=("$v")
+        engines+=("$v php$v php-config$v host")
     fi
 done
-if [ ${#versions[@]} = 0 ]; then
-    echo "bench/run.sh: neither PHP 7.4 nor 8.2 is installed; scripts/install-deps.sh --all installs both" >&2
+if [ -x scripts/trixie-root.sh ] && [ "$(id -u)" = 0 ]; then
+    engines+=("8.4 php8.4 php-config8.4 root")
+else
+    echo "bench/run.sh: no PHP 8.4 (scripts/trixie-root.sh, as root)" >&2
+fi
+if [ ${#engines[@]} = 0 ]; then
+    echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
     exit 1
 fi
 if [ ! -f /usr/include/benchmark/benchmark.h ]; then
@@ -44,36 +55,91 @@ fi
 
 started=$(date +%s)
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+cores=$(grep -c '^processor' /proc/cpuinfo)
 mode=$([ "$quick" = 1 ] && echo "quick run" || echo "full run")
 php_args=()
 [ "$quick" = 1 ] && php_args+=(--quick)
+pin=()
+[ -n "${VESK_BENCH_CPU:-}" ] && pin=(taskset -c "$VESK_BENCH_CPU")
+
+# in_place PLACE CMD...: runs CMD on the host or inside the PHP 8.4 root.
+in_place() {
+    local place=$1
+    shift
+    if [ "$place" = root ]; then
+        scripts/trixie-root.sh run "$@"
+    else
+        "$@"
+    fi
+}
+
+# One bench.php run per engine and mode, each written to build/bench/run-N.md
+# and run-N.data, in that order.
+runs=0
+for engine in "${engines[@]}"; do
+    read -r name php php_config place <<<"$engine"
+    in_place "$place" scripts/build.sh "$php_config" "build/php-$name" >&2
+    so=$root/build/php-$name/modules/vesk.so
+    ext_dir=$(in_place "$place" "$php_config" --extension-dir)
+    modes=(plain)
+    if in_place "$place" test -f "$ext_dir/opcache.so"; then
+        modes+=(opcache)
+    else
+        echo "bench/run.sh: PHP $name has no opcache.so; without opcache only" >&2
+    fi
+    for m in "${modes[@]}"; do
+        flags=(-n -d "extension=$so")
+        if [ "$m" = opcache ]; then
+            flags+=(-d zend_extension=opcache.so -d opcache.enable_cli=1)
+            [ "$name" != 7.4 ] && flags+=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M)
+        fi
+        runs=$((runs + 1))
+        echo "bench/run.sh: PHP $name, $m" >&2
+        if [ "$place" = root ]; then
+            "${pin[@]}" scripts/trixie-root.sh run env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
+                "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
+        else
+            VESK_SO=$so "${pin[@]}" "$php" "${flags[@]}" bench/php/bench.php "${php_args[@]}" \
+                --data="$out/run-$runs.data" >"$out/run-$runs.md"
+        fi
+    done
+done
+
+# PHP 7.4 has JSON only as a module of its own, loaded by its ini files.
+read -r _ formatter_php _ formatter_place <<<"${engines[-1]}"
+formatter=(in_place "$formatter_place" "$formatter_php")
+"${formatter[@]}" -n -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter+=(-d extension=json)
+
+g++ -O2 -std=c++17 -Wall -Wextra -I src -o "$out/engines" bench/engines.cpp src/common/range.cpp \
+    -lbenchmark -lpthread >&2
+gb_args=(--benchmark_repetitions=9 --benchmark_min_time=0.05)
+[ "$quick" = 1 ] && gb_args=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
+"$out/engines" "${gb_args[@]}" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/engines.json" 2>"$out/engines.log" ||
+    { cat "$out/engines.log" >&2; exit 1; }
 
 # The report, on stdout and in build/bench/results.md.
 report() {
     echo "# vesk benchmarks"
     echo
-    echo "${cpu:-unknown CPU}, $(nproc) cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
-
-    for v in "${versions[@]}"; do
-        scripts/build.sh "php-config$v" "build/php-$v" >&2
-        local so=$root/build/php-$v/modules/vesk.so
-        echo
-        VESK_SO=$so "php$v" -n -d "extension=$so" bench/php/bench.php "${php_args[@]}"
-    done
-
-    g++ -O2 -std=c++17 -Wall -Wextra -I src -o "$out/engines" bench/engines.cpp src/common/range.cpp \
-        -lbenchmark -lpthread >&2
-    local gb_args=(--benchmark_repetitions=9 --benchmark_min_time=0.05)
-    [ "$quick" = 1 ] && gb_args=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
-    "$out/engines" "${gb_args[@]}" --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/engines.json" 2>"$out/engines.log" ||
-        { cat "$out/engines.log" >&2; return 1; }
+    echo "${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
     echo
-    # PHP 7.4 has JSON only as a module of its own, loaded by its ini files.
-    local formatter=("php${versions[-1]}" -n)
-    "${formatter[@]}" -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter=("php${versions[-1]}")
+    echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk / anchor, both sides"
+    echo "timed in turn in every round; in brackets the lowest and the highest round."
+    echo
+    local datas=()
+    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
+    "${formatter[@]}" bench/php/summary.php "${datas[@]}"
+    for i in $(seq 1 "$runs"); do
+        echo
+        echo "<details><summary>$(sed -n '1s/^### //p' "$out/run-$i.md"): times and every round</summary>"
+        echo
+        sed '1,2d' "$out/run-$i.md"
+        echo
+        echo "</details>"
+    done
+    echo
     "${formatter[@]}" bench/php/engines_table.php "$out/engines.json"
-
     echo
     echo "_bench/run.sh took $(($(date +%s) - started)) s._"
 }

@@ -27,6 +27,24 @@
 #define VESK_PARSE_NO_ARGUMENTS()
 #endif
 
+/* PHP 7.4 checks the declared parameter types of an internal method before
+ * each call, and the method's parameter parsing checks them again. Without
+ * the flag the types stay in the argument information, for reflection, and
+ * parsing alone checks them, reporting as 7.4's own functions do: a warning
+ * and null in weak mode, a TypeError in strict mode. PHP 8 makes no such
+ * check for internal functions. */
+inline void vesk_parsing_checks_types(zend_class_entry *ce)
+{
+#if PHP_VERSION_ID < 80000
+    zval *entry;
+    ZEND_HASH_FOREACH_VAL(&ce->function_table, entry) {
+        static_cast<zend_function *>(Z_PTR_P(entry))->common.fn_flags &= ~ZEND_ACC_HAS_TYPE_HINTS;
+    } ZEND_HASH_FOREACH_END();
+#else
+    (void)ce;
+#endif
+}
+
 /* The clone handler takes the object itself from PHP 8.0, a zval before. */
 #if PHP_VERSION_ID >= 80000
 using vesk_clone_arg = zend_object *;

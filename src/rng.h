@@ -13,21 +13,114 @@ struct vesk_rng {
     void *obj;                                                 /* the owning object block */
 };
 
+/* Two 32-bit draws as one 64-bit value, the first high. */
+template <typename Draw32>
+inline uint64_t vesk_compose64(Draw32 draw32)
+{
+    uint64_t high = draw32();
+    return high << 32 | draw32();
+}
+
+/* (a << 31) | (b >> 1) of two 32-bit draws: next64() of GLibCRand and MT. */
+template <typename Draw32>
+inline int64_t vesk_compose63(Draw32 draw32)
+{
+    uint64_t a = draw32();
+    uint64_t b = draw32();
+    return static_cast<int64_t>(a << 31 | b >> 1);
+}
+
 /* A 64-bit draw: the native one, else two 32-bit draws, the first high. */
 inline uint64_t vesk_rng_draw64(vesk_rng *rng)
 {
     if (rng->next64) {
         return rng->next64(rng);
     }
-    uint64_t high = rng->next32(rng);
-    return high << 32 | rng->next32(rng);
+    return vesk_compose64([rng] { return rng->next32(rng); });
 }
 
-/* Uniform, by rejection. */
+/* The reductions take their draws from a draw source, passed by value:
+ * next32() and next64() of a record, as here, or of one class's block,
+ * straight from its state. */
+struct vesk_record_draws {
+    vesk_rng *rng;
+    uint32_t next32() const { return rng->next32(rng); }
+    uint64_t next64() const { return vesk_rng_draw64(rng); }
+};
+
+/* Rejection sampling of draws to [0, span]. A draw d is accepted below the
+ * largest multiple of n = span + 1 that fits in a Word, which is when its own
+ * multiple of n, d - d mod n, still leaves room for n more; so each attempt
+ * costs one division and succeeds with probability above one half. */
+template <typename Word>
+inline bool vesk_reduce_accepts(Word d, Word r, Word n)
+{
+    return d - r <= static_cast<Word>(Word{0} - n);
+}
+
+/* Draws again until a draw is accepted: out of line, as rejections are rare
+ * for all but the largest sizes. */
+template <typename Word, typename Draw>
+[[gnu::cold]] [[gnu::noinline]] Word vesk_reduce_retry(Word n, Draw draw)
+{
+    Word d, r;
+    do {
+        d = draw();
+        r = d % n;
+    } while (!vesk_reduce_accepts(d, r, n));
+    return r;
+}
+
+template <typename Word, typename Draw>
+inline Word vesk_reduce_uniform(Word span, Draw draw)
+{
+    constexpr Word all = static_cast<Word>(~Word{0});
+    Word d = draw();
+    if (span == all) {
+        return d;
+    }
+    Word n = span + 1;
+    if ((n & span) == 0) {
+        return d & span;
+    }
+    Word r = d % n;
+    return __builtin_expect(vesk_reduce_accepts(d, r, n), 1) ? r : vesk_reduce_retry(n, draw);
+}
+
+/* Spans of more than 2^32 values, in 64-bit draws: out of line, so that the
+ * narrow spans need few registers. */
+template <typename Draws>
+[[gnu::noinline]] uint64_t vesk_reduce_wide(Draws draws, uint64_t span)
+{
+    return vesk_reduce_uniform<uint64_t>(span, [draws] { return draws.next64(); });
+}
+
+/* The uniform reduction: 32-bit draws for spans of up to 2^32 values, 64-bit
+ * draws beyond. */
+template <typename Draws>
+inline int64_t vesk_range_uniform(Draws draws, int64_t min, int64_t max)
+{
+    uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+    uint64_t offset = __builtin_expect(span <= UINT32_MAX, 1)
+                          ? vesk_reduce_uniform<uint32_t>(static_cast<uint32_t>(span), [draws] { return draws.next32(); })
+                          : vesk_reduce_wide(draws, span);
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
+}
+
+/* Uniform, by rejection, through the record. */
 int64_t vesk_rng_range(vesk_rng *rng, int64_t min, int64_t max);
 
-/* min + trunc(d / 2^31 * (max - min + 1)) in double precision, unclamped;
- * d must be below 2^31. */
-int64_t vesk_rng_range_scaled(uint32_t d, int64_t min, int64_t max);
+/* The scaled reduction of GLibCRand and MT19937PHP: min + trunc(d / 2^31 *
+ * (max - min + 1)), unclamped, d below 2^31; double operations in exactly
+ * this order, as PHP's legacy mt_rand() range does. */
+inline int64_t vesk_rng_range_scaled(uint32_t d, int64_t min, int64_t max)
+{
+    double f = static_cast<double>(d) * 0x1p-31;
+    double span = (static_cast<double>(max) - static_cast<double>(min)) + 1.0;
+    double x = f * span;
+    /* Only a span of 2^63 or more values reaches x >= 2^63. */
+    int64_t t = x >= 0x1p63 ? INT64_MIN : static_cast<int64_t>(x);
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + static_cast<uint64_t>(t));
+}
 
 #endif

@@ -78,14 +78,6 @@ inline vesk_rng *vesk_rng_from_this(zend_execute_data *execute_data)
     return vesk_rng_of(Z_OBJ(EX(This)));
 }
 
-/* (a << 31) | (b >> 1) of two 32-bit draws: next64() of GLibCRand and MT. */
-inline zend_long vesk_compose63(vesk_rng *rng)
-{
-    uint64_t a = rng->next32(rng);
-    uint64_t b = rng->next32(rng);
-    return static_cast<zend_long>(a << 31 | b >> 1);
-}
-
 /* Object life, the same for every layout. */
 struct vesk_rng_slots {
     uint32_t (*next32)(vesk_rng *rng);
@@ -147,18 +139,5 @@ VESK_API zend_class_entry *ce_VESK_XorShift128Plus;
 /* Permutes an array in place through rng's range slot and renumbers it as a
  * packed list. */
 void vesk_array_shuffle(vesk_rng *rng, HashTable *ht);
-
-/* Methods every class shares; each draws only through the record. */
-ZEND_NAMED_FUNCTION(vesk_method_range);
-ZEND_NAMED_FUNCTION(vesk_method_shuffle);
-ZEND_NAMED_FUNCTION(vesk_method_array_rand);
-ZEND_NAMED_FUNCTION(vesk_method_str_shuffle);
-ZEND_NAMED_FUNCTION(vesk_method_array_rand_sequential);
-
-#define VESK_SHARED_METHODS(array_rand_handler)                                                           \
-    ZEND_FENTRY(range, vesk_method_range, arginfo_class_VESK_RNGInterface_range, ZEND_ACC_PUBLIC)         \
-    ZEND_FENTRY(shuffle, vesk_method_shuffle, arginfo_class_VESK_RNGInterface_shuffle, ZEND_ACC_PUBLIC)   \
-    ZEND_FENTRY(arrayRand, array_rand_handler, arginfo_class_VESK_RNGInterface_arrayRand, ZEND_ACC_PUBLIC) \
-    ZEND_FENTRY(strShuffle, vesk_method_str_shuffle, arginfo_class_VESK_RNGInterface_strShuffle, ZEND_ACC_PUBLIC)
 
 #endif

@@ -4,11 +4,16 @@
  * anchor in alternating order over several rounds and reports the median
  * time per operation of each and the median of the per-round ratios.
  *
- *   php -n -d extension=vesk.so bench.php [--quick] [--rounds=N] [--ms=N] [--filter=REGEX]
+ *   php -n -d extension=vesk.so bench.php [--quick] [--rounds=N] [--ms=N] [--filter=REGEX] [--data=FILE]
  *
- * Prints a Markdown section for this PHP version. The peak-memory check runs
- * in child processes of the same PHP binary with the module named by the
- * environment variable VESK_SO, so that nothing else moves the peak.
+ * Prints a Markdown section for this PHP version and mode (opcache, JIT) and,
+ * with --data, writes the ratios to FILE, serialized (PHP 7.4 may lack JSON),
+ * for bench/php/summary.php. The cost floor is an internal method that does
+ * nothing but return a member, SplFixedArray::getSize(). The peak-memory
+ * check runs in child processes of the same PHP binary with the module named
+ * by the environment variable VESK_SO, so that nothing else moves the peak.
+ *
+ * A case is one add_case() call; cases of a section are reported together.
  */
 
 ini_set('memory_limit', '-1');
@@ -41,11 +46,12 @@ if (isset($argv[1]) && strncmp($argv[1], '--memory=', 9) === 0) {
     exit(0);
 }
 
-$options = getopt('', ['quick', 'rounds:', 'ms:', 'filter:']);
+$options = getopt('', ['quick', 'rounds:', 'ms:', 'filter:', 'data:']);
 $quick = isset($options['quick']);
-$rounds = (int)($options['rounds'] ?? ($quick ? 3 : 11));
+$rounds = (int)($options['rounds'] ?? ($quick ? 3 : 15));
 $targetNs = (float)($options['ms'] ?? ($quick ? 2 : 25)) * 1e6;
 $filter = $options['filter'] ?? null;
+$dataFile = $options['data'] ?? null;
 
 /* Fixtures, shared by the cases. */
 $rng = new VESK\MT19937(SEED);
@@ -361,36 +367,32 @@ if ($hasRandomizer) {
              10);
 }
 
-/* The floor: an internal method that does nothing. */
-$empty = new ArrayObject();
-add_case('Cost floor', '`MT19937::next()`', function (int $n) use ($rng): int {
+/* The floor: an internal method that does nothing but return a member. */
+$empty = new SplFixedArray(0);
+$floor = function (int $n) use ($empty): int {
     $t = hrtime(true);
     for ($i = 0; $i < $n; $i++) {
-        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
-        $rng->next(); $rng->next(); $rng->next(); $rng->next(); $rng->next();
+        $empty->getSize(); $empty->getSize(); $empty->getSize(); $empty->getSize(); $empty->getSize();
+        $empty->getSize(); $empty->getSize(); $empty->getSize(); $empty->getSize(); $empty->getSize();
     }
     return hrtime(true) - $t;
-}, 'empty `ArrayObject::count()`', function (int $n) use ($empty): int {
-    $t = hrtime(true);
-    for ($i = 0; $i < $n; $i++) {
-        $empty->count(); $empty->count(); $empty->count(); $empty->count(); $empty->count();
-        $empty->count(); $empty->count(); $empty->count(); $empty->count(); $empty->count();
-    }
-    return hrtime(true) - $t;
-}, 'vesk ≤ 1.2× empty call', 10);
+};
 
-/* Every class, against the standard builtins. */
+/* Every class, against the standard builtins and the floor. */
 foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
-    add_case('Every class', "`$class::next()`", function (int $n) use ($g): int {
+    $next = function (int $n) use ($g): int {
         $t = hrtime(true);
         for ($i = 0; $i < $n; $i++) {
             $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
             $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
         }
         return hrtime(true) - $t;
-    }, '`mt_rand()`', $cases[0]['anchor'], $vs, 10);
+    };
+    add_case('Cost floor', "`$class::next()`", $next, 'empty `SplFixedArray::getSize()`', $floor,
+             'vesk ≤ 1.1× empty call', 10);
+    add_case('Every class', "`$class::next()`", $next, '`mt_rand()`', $cases[0]['anchor'], $vs, 10);
     add_case('Every class', "`$class::range(0, 99)`", function (int $n) use ($g): int {
         $t = hrtime(true);
         for ($i = 0; $i < $n; $i++) {
@@ -409,6 +411,13 @@ if ($filter !== null) {
         return preg_match($filter, $c['section'] . ' ' . $c['label']);
     }));
 }
+/* Cases of a section stand together, sections in the order they first come. */
+$sectionOrder = array_flip(array_unique(array_column($cases, 'section')));
+$caseOrder = array_keys($cases);
+usort($caseOrder, function ($x, $y) use ($cases, $sectionOrder) {
+    return [$sectionOrder[$cases[$x]['section']], $x] <=> [$sectionOrder[$cases[$y]['section']], $y];
+});
+$cases = array_map(function ($i) use ($cases) { return $cases[$i]; }, $caseOrder);
 
 /* Calibration: one count per case, shared by both sides, sized from the
  * anchor so that a batch takes about the target time. */
@@ -485,20 +494,29 @@ function fmt_bytes(int $b): string
     return $b >= 1 << 20 ? sprintf('%.1f MiB', $b / (1 << 20)) : ($b >= 1024 ? sprintf('%.1f KiB', $b / 1024) : "$b B");
 }
 
+/* The machine's cores, not the ones this process may run on (taskset). */
 $cpu = 'unknown CPU';
+$cores = 0;
 foreach (@file('/proc/cpuinfo') ?: [] as $line) {
-    if (strncmp($line, 'model name', 10) === 0) {
+    if (strncmp($line, 'model name', 10) === 0 && !$cores++) {
         $cpu = trim(substr($line, strpos($line, ':') + 1));
-        break;
     }
 }
-$cores = (int)trim((string)shell_exec('nproc 2>/dev/null')) ?: '?';
+$cores = $cores ?: '?';
 
-printf("### PHP %s%s on %s, %s cores\n\n", PHP_VERSION, PHP_ZTS ? ' (ZTS)' : '', $cpu, $cores);
+$status = function_exists('opcache_get_status') ? opcache_get_status(false) : false;
+$mode = 'without opcache';
+if ($status && $status['opcache_enabled']) {
+    $mode = empty($status['jit']['on']) ? 'opcache' : 'opcache, ' . ini_get('opcache.jit') . ' JIT';
+}
+
+printf("### PHP %s%s, %s\n\n", PHP_VERSION, PHP_ZTS ? ' (ZTS)' : '', $mode);
+printf("%s, %s cores. ", $cpu, $cores);
 printf("%d rounds, batches of about %s. Time: median per operation, the benchmark loop included (the same on both " .
        "sides). Ratio: median over the rounds of vesk / anchor, rounded to two places as judged against the goal; " .
        "min–max in brackets.\n\n", $rounds, fmt_time($targetNs));
 $misses = [];
+$results = [];
 $section = null;
 foreach ($cases as $i => $c) {
     if ($c['section'] !== $section) {
@@ -516,6 +534,8 @@ foreach ($cases as $i => $c) {
     if (!$ok) {
         $misses[] = "{$c['label']} vs {$c['anchorLabel']} ({$section}): " . sprintf('%.2f×', $ratio);
     }
+    $results[] = ['section' => $section, 'label' => $c['label'], 'anchor' => $c['anchorLabel'], 'goal' => $c['goal'],
+                  'ratio' => $ratio, 'min' => min($ratios), 'max' => max($ratios), 'ok' => $ok];
     printf("| %s | %s | %s | %s | %.2f× [%.2f–%.2f] | %s | %s |\n", $c['label'], fmt_time(median($v)),
            $c['anchorLabel'], fmt_time(median($a)), $ratio, min($ratios), max($ratios), $c['goal'],
            $ok ? '✓' : '✗');
@@ -543,3 +563,7 @@ if ($memory) {
 
 echo "\n", $misses ? 'Goals missed: ' . count($misses) . "\n\n- " . implode("\n- ", $misses) . "\n" : "All goals hold.\n";
 printf("\n_bench.php ran for %.1f s._\n", $elapsed);
+
+if ($dataFile !== null) {
+    file_put_contents($dataFile, serialize(['php' => PHP_VERSION, 'mode' => $mode, 'cases' => $results]));
+}

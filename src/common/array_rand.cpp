@@ -1,7 +1,6 @@
 /* arrayRand(): distinct random keys of an array, in the array's order. The
  * input is read in place and never changed. */
-#include "vesk.h"
-
+#include "common/methods.h"
 #include "common/slots.h"
 
 /* A working generator succeeds at each sampling attempt with probability at

@@ -10,6 +10,7 @@ zend_class_entry *vesk_register_class(const char *name, const zend_function_entr
     INIT_CLASS_ENTRY_EX(ce, name, strlen(name), methods);
     zend_class_entry *registered = zend_register_internal_class(&ce);
     registered->ce_flags |= VESK_CLASS_FLAGS;
+    vesk_parsing_checks_types(registered);
     zend_class_implements(registered, 1, vesk_ce_VESK_RNGInterface);
     if (serializable) {
         zend_class_implements(registered, 1, zend_ce_serializable);

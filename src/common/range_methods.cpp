@@ -1,21 +1,10 @@
-/* range() and strShuffle(): every class, through its record's range slot. */
-#include "vesk.h"
+/* strShuffle() of every class, through its record's range slot, and the
+ * warning of range(). */
+#include "common/methods.h"
 
-ZEND_NAMED_FUNCTION(vesk_method_range)
+void vesk_warn_range_order(zend_long min, zend_long max)
 {
-    zend_long min, max;
-    ZEND_PARSE_PARAMETERS_START(2, 2)
-        Z_PARAM_LONG(min)
-        Z_PARAM_LONG(max)
-    ZEND_PARSE_PARAMETERS_END();
-
-    if (max < min) {
-        php_error_docref(nullptr, E_WARNING, "max(" ZEND_LONG_FMT ") is smaller than min(" ZEND_LONG_FMT ")", max,
-                         min);
-        RETURN_FALSE;
-    }
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
-    RETURN_LONG(rng->range(rng, min, max));
+    php_error_docref(nullptr, E_WARNING, "max(" ZEND_LONG_FMT ") is smaller than min(" ZEND_LONG_FMT ")", max, min);
 }
 
 /* Fisher-Yates from the top: bounds n - 1 down to 1. */

@@ -1,7 +1,6 @@
 /* shuffle(): an in-place Fisher-Yates shuffle of the array's slots, which
  * then become a packed list 0 ... n - 1. */
-#include "vesk.h"
-
+#include "common/methods.h"
 #include "common/slots.h"
 
 /* Closes the holes, keeping the order; open iterators follow their slots. */
@@ -24,21 +23,27 @@ static void compact(HashTable *ht, Slot *slots)
     });
 }
 
+/* Slots 0 ... n - 1 in order, numbered so: holes closed, string keys
+ * released in storage order, the array packed. */
 template <typename Slot>
-static void shuffle_slots(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
+static void make_list(HashTable *ht, Slot *slots, uint32_t n)
 {
-    /* The result is a list. Slots get their final numbers first, string keys
-     * released in storage order (a packed array without holes has its numbers
-     * already); then only the values move. */
-    bool renumber = !HT_IS_PACKED(ht) || ht->nNumUsed != n;
-    if (ht->nNumUsed != n) {
+    bool holes = ht->nNumUsed != n;
+    if (holes) {
         compact(ht, slots);
+        ht->nNumUsed = n;
     }
-    if (renumber) {
+    if (holes || !HT_IS_PACKED(ht)) {
         for (uint32_t j = 0; j < n; j++) {
             vesk_slot_renumber(&slots[j], j);
         }
     }
+}
+
+/* Only the values move: every slot already has its final number. */
+template <typename Slot>
+static void shuffle_values(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
+{
     bool iterators = HT_HAS_ITERATORS(ht);
     for (uint32_t i = n - 1; i > 0; i--) {
         auto r = static_cast<uint32_t>(rng->range(rng, 0, i));
@@ -51,21 +56,23 @@ static void shuffle_slots(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
             }
         }
     }
-    ht->nNumUsed = n;
-    ht->nInternalPointer = 0;
-    ht->nNextFreeElement = n;
 }
 
+/* The list is made first, so that the draws permute the packed storage,
+ * which from PHP 8.2 holds bare values, half the size of buckets. */
 void vesk_array_shuffle(vesk_rng *rng, HashTable *ht)
 {
     uint32_t n = zend_hash_num_elements(ht);
     if (n == 0) {
         return;
     }
-    vesk_visit_slots(ht, [&](auto *slots) { shuffle_slots(rng, ht, slots, n); });
+    vesk_visit_slots(ht, [&](auto *slots) { make_list(ht, slots, n); });
     if (!HT_IS_PACKED(ht)) {
         zend_hash_to_packed(ht);
     }
+    vesk_visit_slots(ht, [&](auto *slots) { shuffle_values(rng, ht, slots, n); });
+    ht->nInternalPointer = 0;
+    ht->nNextFreeElement = n;
 }
 
 ZEND_NAMED_FUNCTION(vesk_method_shuffle)

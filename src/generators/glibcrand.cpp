@@ -1,6 +1,6 @@
 /* VESK\GLibCRand: the additive-feedback generator behind glibc's rand() and
  * random() (generators/glibcrand_core.h), with a scaled range. */
-#include "vesk.h"
+#include "common/methods.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
@@ -9,16 +9,40 @@ zend_class_entry *ce_VESK_GLibCRand = nullptr;
 
 static zend_object_handlers vesk_glibcrand_handlers;
 
+static uint32_t vesk_glibcrand_draw(vesk_glibcrand *g)
+{
+    return vesk::glibcrand::step(g->r, g->pos);
+}
+
+/* One draw as it comes, scaled. */
+template <typename Draws>
+static int64_t vesk_glibcrand_reduce(Draws draws, int64_t min, int64_t max)
+{
+    return vesk_rng_range_scaled(draws.next32(), min, max);
+}
+
 static uint32_t vesk_glibcrand_next32(vesk_rng *rng)
 {
-    auto *g = static_cast<vesk_glibcrand *>(rng->obj);
-    return vesk::glibcrand::step(g->r, g->pos);
+    return vesk_glibcrand_draw(static_cast<vesk_glibcrand *>(rng->obj));
 }
 
 static int64_t vesk_glibcrand_range(vesk_rng *rng, int64_t min, int64_t max)
 {
-    return vesk_rng_range_scaled(rng->next32(rng), min, max);
+    return vesk_glibcrand_reduce(vesk_record_draws{rng}, min, max);
 }
+
+/* The one-call methods, drawing straight from the block. */
+using vesk_glibcrand_draws = vesk_block_draws<vesk_glibcrand, vesk_glibcrand_draw>;
+
+struct vesk_glibcrand_kind {
+    using block = vesk_glibcrand;
+    static zend_long next(block *g) { return vesk_glibcrand_draw(g); }
+    static zend_long next64(block *g) { return vesk_compose63([g] { return vesk_glibcrand_draw(g); }); }
+    static int64_t range(block *g, int64_t min, int64_t max)
+    {
+        return vesk_glibcrand_reduce(vesk_glibcrand_draws{g}, min, max);
+    }
+};
 
 static constexpr vesk_rng_slots vesk_glibcrand_slots = {vesk_glibcrand_next32, vesk_glibcrand_range, nullptr};
 
@@ -41,19 +65,6 @@ static ZEND_METHOD(VESK_GLibCRand, __construct)
     auto *g = vesk_block<vesk_glibcrand>(Z_OBJ_P(ZEND_THIS));
     vesk::glibcrand::seed(g->r, static_cast<uint32_t>(seed));
     g->pos = 0;
-}
-
-static ZEND_METHOD(VESK_GLibCRand, next)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
-    RETURN_LONG(rng->next32(rng));
-}
-
-static ZEND_METHOD(VESK_GLibCRand, next64)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    RETURN_LONG(vesk_compose63(vesk_rng_from_this(execute_data)));
 }
 
 /* Saved state: pos, then the 344 ring words, each sign-extended. */
@@ -88,9 +99,7 @@ VESK_PAYLOAD_METHODS(VESK_GLibCRand, vesk_glibcrand_codec)
 
 static const zend_function_entry vesk_glibcrand_methods[] = {
     ZEND_ME(VESK_GLibCRand, __construct, arginfo_class_VESK_GLibCRand___construct, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_GLibCRand, next, arginfo_class_VESK_GLibCRand_next, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_GLibCRand, next64, arginfo_class_VESK_GLibCRand_next64, ZEND_ACC_PUBLIC)
-    VESK_SHARED_METHODS(vesk_method_array_rand_sequential)
+    VESK_RNG_METHOD_ENTRIES(vesk_glibcrand_kind, vesk_method_array_rand_sequential)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_GLibCRand)
     ZEND_FE_END
 };

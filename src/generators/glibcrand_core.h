@@ -36,14 +36,16 @@ inline void seed(int32_t *r, uint32_t seed)
 }
 
 /* One draw. r[pos] holds the value 344 places back; the lags sit 3 and 31
- * places behind pos in the ring. */
+ * places behind pos in the ring, and wrap only for the first 31 places. */
 inline uint32_t step(int32_t *r, int32_t &pos)
 {
     int p = pos;
-    int short_lag = p + VESK_GLIBCRAND_WORDS - LAG_SHORT;
-    int long_lag = p + VESK_GLIBCRAND_WORDS - LAG_LONG;
-    if (short_lag >= VESK_GLIBCRAND_WORDS) short_lag -= VESK_GLIBCRAND_WORDS;
-    if (long_lag >= VESK_GLIBCRAND_WORDS) long_lag -= VESK_GLIBCRAND_WORDS;
+    int short_lag = p - LAG_SHORT;
+    int long_lag = p - LAG_LONG;
+    if (long_lag < 0) {
+        long_lag += VESK_GLIBCRAND_WORDS;
+        if (short_lag < 0) short_lag += VESK_GLIBCRAND_WORDS;
+    }
     uint32_t w = static_cast<uint32_t>(r[short_lag]) + static_cast<uint32_t>(r[long_lag]);
     r[p] = static_cast<int32_t>(w);
     pos = p + 1 == VESK_GLIBCRAND_WORDS ? 0 : p + 1;

@@ -3,7 +3,7 @@
  * the published twist, so their draws equal the reference generator seeded
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
  * further only in their range slot. */
-#include "vesk.h"
+#include "common/methods.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
@@ -14,61 +14,94 @@ zend_class_entry *ce_VESK_MT19937MB = nullptr;
 
 static zend_object_handlers vesk_mt19937_handlers;
 
-static void vesk_mt19937_reload(vesk_mt19937 *mt)
+static inline uint32_t vesk_mt19937_take(vesk_mt19937 *mt)
+{
+    mt->left--;
+    return vesk::mt19937::temper(mt->state[mt->cursor++]);
+}
+
+/* The draw that finds the table used up: once every 624 draws, so out of the
+ * way of the others. */
+static ZEND_COLD uint32_t vesk_mt19937_reload_take(vesk_mt19937 *mt)
 {
     if (mt->mode == VESK_MT_LEGACY) {
         vesk::mt19937::reload<true>(mt->state);
     } else {
         vesk::mt19937::reload<false>(mt->state);
     }
+    mt->cursor = 0;
+    mt->left = VESK_MT_WORDS;
+    return vesk_mt19937_take(mt);
 }
 
-static uint32_t vesk_mt19937_next32(vesk_rng *rng)
+static inline uint32_t vesk_mt19937_draw(vesk_mt19937 *mt)
 {
-    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
-    if (mt->left == 0) {
-        vesk_mt19937_reload(mt);
-        mt->cursor = 0;
-        mt->left = VESK_MT_WORDS;
-    }
-    mt->left--;
-    return vesk::mt19937::temper(mt->state[mt->cursor++]);
+    return UNEXPECTED(mt->left == 0) ? vesk_mt19937_reload_take(mt) : vesk_mt19937_take(mt);
 }
 
 /* One draw, shifted to 31 bits, scaled in double precision. */
-static int64_t vesk_mt19937php_range(vesk_rng *rng, int64_t min, int64_t max)
+template <typename Draws>
+static int64_t vesk_mt19937php_reduce(Draws draws, int64_t min, int64_t max)
 {
-    return vesk_rng_range_scaled(rng->next32(rng) >> 1, min, max);
+    return vesk_rng_range_scaled(draws.next32() >> 1, min, max);
 }
 
 /* Reduction modulo the span's size. Spans below 2^32 - 1 use one draw as it
  * comes, biased unless the size is a power of two; wider spans use 64-bit
- * values, rejected above the largest multiple of the size. The first draw is
- * always taken, and discarded by wide spans. */
+ * values, rejected above the largest multiple of the size, and the full
+ * 64-bit span returns its value as it comes. The first draw is always taken,
+ * and discarded by wide spans. */
+template <typename Draws>
+static int64_t vesk_mt19937mb_reduce(Draws draws, int64_t min, int64_t max)
+{
+    uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+    uint32_t d = draws.next32();
+    if (span < UINT32_MAX) {
+        d %= static_cast<uint32_t>(span) + 1;
+    }
+    if (span <= UINT32_MAX) {
+        return static_cast<int64_t>(static_cast<uint64_t>(min) + d);
+    }
+    if (span == UINT64_MAX) {
+        return static_cast<int64_t>(draws.next64());
+    }
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + vesk_reduce_wide(draws, span));
+}
+
+static uint32_t vesk_mt19937_next32(vesk_rng *rng)
+{
+    return vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj));
+}
+
+static int64_t vesk_mt19937php_range(vesk_rng *rng, int64_t min, int64_t max)
+{
+    return vesk_mt19937php_reduce(vesk_record_draws{rng}, min, max);
+}
+
 static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
 {
-    constexpr uint64_t all = UINT64_MAX;
-    uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
-    uint64_t v = rng->next32(rng);
-    if (span > UINT32_MAX) {
-        v = vesk_rng_draw64(rng);
-    }
-    if (span == all) {
-        return static_cast<int64_t>(v);
-    }
-    uint64_t n = span + 1;
-    if ((n & span) != 0) {
-        uint64_t limit = all - 1 - all % n;
-        while (v > limit) {
-            v = vesk_rng_draw64(rng);
-        }
-    }
-    return static_cast<int64_t>(static_cast<uint64_t>(min) + v % n);
+    return vesk_mt19937mb_reduce(vesk_record_draws{rng}, min, max);
 }
 
 static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr};
 static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr};
 static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, vesk_rng_range_biased, nullptr};
+
+/* The one-call methods, drawing straight from the block; the classes differ
+ * in range() only. */
+using vesk_mt19937_draws = vesk_block_draws<vesk_mt19937, vesk_mt19937_draw>;
+
+template <int64_t (*reduce)(vesk_mt19937_draws, int64_t, int64_t)>
+struct vesk_mt19937_kind {
+    using block = vesk_mt19937;
+    static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
+    static zend_long next64(block *mt) { return vesk_compose63([mt] { return vesk_mt19937_draw(mt); }); }
+    static int64_t range(block *mt, int64_t min, int64_t max) { return reduce(vesk_mt19937_draws{mt}, min, max); }
+};
+
+using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;
+using vesk_mt19937php_kind = vesk_mt19937_kind<vesk_mt19937php_reduce<vesk_mt19937_draws>>;
+using vesk_mt19937mb_kind = vesk_mt19937_kind<vesk_mt19937mb_reduce<vesk_mt19937_draws>>;
 
 static zend_object *create_mode(zend_class_entry *ce, const vesk_rng_slots &slots, vesk_mt_mode mode)
 {
@@ -116,19 +149,6 @@ static ZEND_METHOD(VESK_MT19937, __construct)
     vesk::mt19937::seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS))->state, static_cast<uint32_t>(seed));
 }
 
-static ZEND_METHOD(VESK_MT19937, next)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
-    RETURN_LONG(rng->next32(rng) >> 1);
-}
-
-static ZEND_METHOD(VESK_MT19937, next64)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    RETURN_LONG(vesk_compose63(vesk_rng_from_this(execute_data)));
-}
-
 /* Saved state: the 624 table words, then the words left before a reload. */
 static bool vesk_mt19937_accepts(uint32_t index, zend_long value)
 {
@@ -160,21 +180,23 @@ static constexpr vesk_state_codec vesk_mt19937_codec = {
 
 VESK_STATE_METHODS(VESK_MT19937, vesk_mt19937_codec)
 
+template <typename Kind>
 static const zend_function_entry vesk_mt19937_methods[] = {
     ZEND_ME(VESK_MT19937, __construct, arginfo_class_VESK_MT19937___construct, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_MT19937, next, arginfo_class_VESK_MT19937_next, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_MT19937, next64, arginfo_class_VESK_MT19937_next64, ZEND_ACC_PUBLIC)
-    VESK_SHARED_METHODS(vesk_method_array_rand)
+    VESK_RNG_METHOD_ENTRIES(Kind, vesk_method_array_rand)
     VESK_STATE_METHOD_ENTRIES(VESK_MT19937)
     ZEND_FE_END
 };
 
-/* The three classes share the method table and the handler table. */
+/* The three classes share the handler table; their method tables differ in
+ * range() only. */
 void vesk_register_mt19937()
 {
-    ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_methods, vesk_mt19937_create, false);
+    ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_methods<vesk_mt19937_uniform_kind>,
+                                          vesk_mt19937_create, false);
     vesk_init_handlers(&vesk_mt19937_handlers, offsetof(vesk_mt19937, std), vesk_mt19937_clone);
-    ce_VESK_MT19937PHP =
-        vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_methods, vesk_mt19937php_create, false);
-    ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_methods, vesk_mt19937mb_create, false);
+    ce_VESK_MT19937PHP = vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_methods<vesk_mt19937php_kind>,
+                                             vesk_mt19937php_create, false);
+    ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_methods<vesk_mt19937mb_kind>,
+                                            vesk_mt19937mb_create, false);
 }

@@ -35,13 +35,19 @@ inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
     return m ^ (mix >> 1) ^ (MATRIX & (0u - (select & 1u)));
 }
 
-/* Rewrites the table in place in three fixed stretches, without wrapping. */
+/* Rewrites the table in place in three fixed stretches, without wrapping.
+ * The first stretch is split at a multiple of four words, as the second is
+ * one, so that compilers vectorize both without a remainder loop. */
 template <bool legacy>
 inline void reload(uint32_t *s)
 {
     constexpr int n = VESK_MT_WORDS;
     constexpr int back = n - SHIFT; /* 227 */
+    static_assert((n - 1 - back) % 4 == 0, "the second stretch is whole vectors");
     int i = 0;
+    for (; i < back - back % 4; i++) {
+        s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
+    }
     for (; i < back; i++) {
         s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
     }

@@ -2,7 +2,7 @@
  * (generators/xorshift128plus_core.h), the only class with a native 64-bit
  * draw. Its 32-bit draw, which range(), the shuffles and arrayRand() reduce,
  * is the upper half of one output: the low bits are the weakest. */
-#include "vesk.h"
+#include "common/methods.h"
 #include "generators/xorshift128plus_core.h"
 
 #include "vesk_arginfo.h"
@@ -25,6 +25,24 @@ static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
 static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
     vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64};
 
+/* The one-call methods, drawing straight from the block: the draws of its
+ * record's slots. */
+struct vesk_xorshift128plus_draws {
+    vesk_xorshift128plus *x;
+    uint64_t next64() const { return vesk::xorshift128plus::step(x->s); }
+    uint32_t next32() const { return static_cast<uint32_t>(next64() >> 32); }
+};
+
+struct vesk_xorshift128plus_kind {
+    using block = vesk_xorshift128plus;
+    static zend_long next(block *x) { return static_cast<zend_long>(vesk_xorshift128plus_draws{x}.next64() & 0x7FFFFFFFu); }
+    static zend_long next64(block *x) { return static_cast<zend_long>(vesk_xorshift128plus_draws{x}.next64() >> 1); }
+    static int64_t range(block *x, int64_t min, int64_t max)
+    {
+        return vesk_range_uniform(vesk_xorshift128plus_draws{x}, min, max);
+    }
+};
+
 static zend_object *vesk_xorshift128plus_create(zend_class_entry *ce)
 {
     return vesk_object_create<vesk_xorshift128plus>(ce, &vesk_xorshift128plus_handlers, vesk_xorshift128plus_slots);
@@ -42,20 +60,6 @@ static ZEND_METHOD(VESK_XorShift128Plus, __construct)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));
-}
-
-static ZEND_METHOD(VESK_XorShift128Plus, next)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
-    RETURN_LONG(static_cast<zend_long>(rng->next64(rng) & 0x7FFFFFFFu));
-}
-
-static ZEND_METHOD(VESK_XorShift128Plus, next64)
-{
-    VESK_PARSE_NO_ARGUMENTS();
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
-    RETURN_LONG(static_cast<zend_long>(rng->next64(rng) >> 1));
 }
 
 /* Saved state: both words as signed integers. Any pair is a valid state. */
@@ -85,9 +89,7 @@ VESK_PAYLOAD_METHODS(VESK_XorShift128Plus, vesk_xorshift128plus_codec)
 
 static const zend_function_entry vesk_xorshift128plus_methods[] = {
     ZEND_ME(VESK_XorShift128Plus, __construct, arginfo_class_VESK_XorShift128Plus___construct, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_XorShift128Plus, next, arginfo_class_VESK_XorShift128Plus_next, ZEND_ACC_PUBLIC)
-    ZEND_ME(VESK_XorShift128Plus, next64, arginfo_class_VESK_XorShift128Plus_next64, ZEND_ACC_PUBLIC)
-    VESK_SHARED_METHODS(vesk_method_array_rand)
+    VESK_RNG_METHOD_ENTRIES(vesk_xorshift128plus_kind, vesk_method_array_rand)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_XorShift128Plus)
     ZEND_FE_END
 };

@@ -33,10 +33,10 @@ $cases = [
     ['arrayRand($a, PHP_INT_MIN)', [$a, PHP_INT_MIN], $outside],
     ['arrayRand()', [], ['count', 1, 2, 0]],
     ['arrayRand($a, 1, 2)', [$a, 1, 2], ['count', 1, 2, 3]],
-    ["arrayRand('abc')", ['abc'], ['type', 1, 'arg', 'array', 'string', false]],
-    ["arrayRand('abc', 0)", ['abc', 0], ['type', 1, 'arg', 'array', 'string', false]],
-    ["arrayRand(\$a, 'x')", [$a, 'x'], ['type', 2, 'num', 'int', 'string', false]],
-    ["arrayRand([], 'x')", [[], 'x'], ['type', 2, 'num', 'int', 'string', false]],
+    ["arrayRand('abc')", ['abc'], ['type', 1, 'arg', 'array', 'string']],
+    ["arrayRand('abc', 0)", ['abc', 0], ['type', 1, 'arg', 'array', 'string']],
+    ["arrayRand(\$a, 'x')", [$a, 'x'], ['type', 2, 'num', 'int', 'string']],
+    ["arrayRand([], 'x')", [[], 'x'], ['type', 2, 'num', 'int', 'string']],
 ];
 foreach ($cases as [$call, $args, $outcome]) {
     $lines = [];

@@ -123,6 +123,27 @@ foreach (VESK_CLASSES as $class) {
     echo attempt(function () use ($g) { return $g->range(10, 1); }),
         $g->next() === $twin->next() ? ', no draw' : ', drew', "\n";
 }
+
+// Arguments the engine converts to integers give what those integers give,
+// in results and in draws, the order warning included.
+$converted = [
+    [['1', '6'], [1, 6]],
+    [[1.0, 6.0], [1, 6]],
+    [[true, '2'], [1, 2]],
+    [['-5', 5], [-5, 5]],
+    [[0, '1099511627776'], [0, 2 ** 40]],
+    [['10', 1], [10, 1]],
+];
+foreach (VESK_CLASSES as $class) {
+    [$g, $twin] = twins($class, 5);
+    $same = 0;
+    foreach ($converted as [$args, $ints]) {
+        $got = attempt(function () use ($g, $args) { return $g->range(...$args); });
+        $same += $got === attempt(function () use ($twin, $ints) { return $twin->range(...$ints); })
+            && $g->next() === $twin->next();
+    }
+    echo "$class: converted arguments as integers in $same of ", count($converted), "\n";
+}
 --EXPECT--
 draws, seed 1          GLibCRand       MT19937         MT19937PHP      MT19937MB       XorShift128Plus
 [5, 5]                 1,1,1           1,1,1           1,1,1           1,1,1           1,1,1
@@ -152,3 +173,8 @@ Warning: VESK\MT19937::range(): max(1) is smaller than min(10) / false, no draw
 Warning: VESK\MT19937PHP::range(): max(1) is smaller than min(10) / false, no draw
 Warning: VESK\MT19937MB::range(): max(1) is smaller than min(10) / false, no draw
 Warning: VESK\XorShift128Plus::range(): max(1) is smaller than min(10) / false, no draw
+VESK\GLibCRand: converted arguments as integers in 6 of 6
+VESK\MT19937: converted arguments as integers in 6 of 6
+VESK\MT19937PHP: converted arguments as integers in 6 of 6
+VESK\MT19937MB: converted arguments as integers in 6 of 6
+VESK\XorShift128Plus: converted arguments as integers in 6 of 6

@@ -1,0 +1,60 @@
+<?php
+/*
+ * One Markdown table of the ratios of several bench.php runs (their --data
+ * files): a row per case, a column per engine and mode, each cell the median
+ * ratio vesk / anchor with the range over the rounds, ✗ where the goal is
+ * missed. A case a run does not have is shown as —.
+ *
+ *   php summary.php RUN.data...
+ */
+
+$runs = [];
+foreach (array_slice($argv, 1) as $file) {
+    $run = unserialize((string)file_get_contents($file));
+    if (!is_array($run) || !isset($run['cases'])) {
+        fwrite(STDERR, "summary.php: no cases in $file\n");
+        exit(1);
+    }
+    $runs[] = $run;
+}
+
+/* Rows in the order the cases first come, sections kept together. */
+$rows = [];
+foreach ($runs as $r => $run) {
+    foreach ($run['cases'] as $case) {
+        $key = "{$case['section']}\0{$case['label']}\0{$case['anchor']}";
+        $rows[$key] = $rows[$key] ?? ['case' => $case, 'cells' => []];
+        $rows[$key]['cells'][$r] = $case;
+    }
+}
+
+function column(array $run): string
+{
+    $mode = $run['mode'] === 'without opcache' ? '' : ', ' . $run['mode'];
+    return 'PHP ' . implode('.', array_slice(explode('.', $run['php']), 0, 2)) . $mode;
+}
+
+$head = array_map('column', $runs);
+echo '| vesk | anchor | goal | ', implode(' | ', $head), " |\n";
+echo '|---|---|---|', str_repeat('--:|', count($runs)), "\n";
+$misses = 0;
+$section = null;
+foreach ($rows as $row) {
+    $case = $row['case'];
+    if ($case['section'] !== $section) {
+        $section = $case['section'];
+        echo "| **$section** | | |", str_repeat(' |', count($runs)), "\n";
+    }
+    $cells = [];
+    foreach ($runs as $r => $run) {
+        $c = $row['cells'][$r] ?? null;
+        if ($c === null) {
+            $cells[] = '—';
+            continue;
+        }
+        $misses += $c['ok'] ? 0 : 1;
+        $cells[] = sprintf('%.2f (%.2f–%.2f)%s', $c['ratio'], $c['min'], $c['max'], $c['ok'] ? '' : ' ✗');
+    }
+    printf("| %s | %s | %s | %s |\n", $case['label'], $case['anchor'], $case['goal'], implode(' | ', $cells));
+}
+echo "\n", $misses ? "Goals missed: $misses (marked ✗).\n" : "Every goal holds in every run.\n";
