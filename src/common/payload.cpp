@@ -10,18 +10,24 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
+/* A name that starts with a zero byte is mangled: "\0", a class name or "*",
+ * "\0", a property name, each part of at least one byte. The engine would
+ * complain about any other each time it met it. */
+static bool mangled_name_ok(const zend_string *name)
+{
+    size_t length = ZSTR_LEN(name);
+    return length >= 3 && ZSTR_VAL(name)[1] != '\0' && memchr(ZSTR_VAL(name) + 2, '\0', length - 3) != nullptr;
+}
+
 /* Loading members writes property slots directly, so they are checked first:
- * a mangled name must be well formed (the engine would complain each time it
- * meets it), and a member for a typed property, private ones of ancestors
- * included, must suit its type. A type check leaves its TypeError pending. */
+ * a mangled name must be well formed, and a member for a typed property,
+ * private ones of ancestors included, must suit its type. A type check leaves
+ * its TypeError pending. */
 static bool members_fit(zend_object *object, HashTable *members)
 {
     zend_string *name;
     ZEND_HASH_FOREACH_STR_KEY(members, name) {
-        const char *class_name, *property_name;
-        size_t length;
-        if (name && ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0' &&
-            zend_unmangle_property_name_ex(name, &class_name, &property_name, &length) != SUCCESS) {
+        if (name && ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0' && !mangled_name_ok(name)) {
             return false;
         }
     } ZEND_HASH_FOREACH_END();
@@ -122,11 +128,12 @@ static bool integer_text_fits(const unsigned char *from, const unsigned char *to
            (length == limit_length && memcmp(digits, limit, limit_length) <= 0);
 }
 
-/* The engine's parser reports some malformed data with notices of its own;
- * the exception thrown afterwards is the one report. */
+/* The engine's parser reports some malformed data with notices of its own,
+ * and PHP 8.4 deprecates formats serialize() no longer writes; the exception
+ * thrown afterwards, or the restored state, is the one report. */
 struct quiet_parser {
     int saved = EG(error_reporting);
-    quiet_parser() { EG(error_reporting) &= ~(E_NOTICE | E_WARNING); }
+    quiet_parser() { EG(error_reporting) &= ~(E_NOTICE | E_WARNING | E_DEPRECATED); }
     ~quiet_parser() { EG(error_reporting) = saved; }
 };
 

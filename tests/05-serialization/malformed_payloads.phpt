@@ -46,6 +46,7 @@ $cases = [
         'members without }' => 'r:i:1;i:2;m:a:1:{s:1:"a";i:1;',            // 29 of 29
         'members short of their count' => 'r:i:1;i:2;m:a:2:{s:3:"tag";i:1;}', // 31, the } read as a key
         'members with a dangling reference' => 'r:i:1;i:2;m:a:1:{s:1:"a";R:9;}', // 29, past R:9;
+        'member name mangled wrongly' => 'r:i:1;i:2;m:a:1:{s:4:"' . "\0*:6" . '";i:1;}', // 33 of 33, no notice
     ],
     'VESK\GLibCRand' => [
         'pos -1' => ring('i:-1;'),                                          // 7 of 1391
@@ -77,6 +78,11 @@ foreach (['i:0;', 'i:343;'] as $pos) {
     $g->unserialize(ring($pos));
     echo $pos, ' ', substr($g->serialize(), 0, strlen("r:$pos") + 4), "\n";
 }
+
+echo "-- a member in the S: string form, which PHP 8.4 deprecates: restored, no notice\n";
+$g = new VESK\XorShift128Plus(1);
+$g->unserialize('r:i:1;i:2;m:a:1:{s:3:"tag";S:1:"x";}');
+var_dump($g->tag);
 
 echo "-- through the engine's C: envelope\n";
 foreach ([['VESK\XorShift128Plus', 'r'], ['VESK\GLibCRand', ring('i:344;')]] as [$class, $payload]) {
@@ -110,6 +116,7 @@ members truncated: ErrorException(0): Error at offset 27 of 27 bytes; unchanged
 members without }: ErrorException(0): Error at offset 29 of 29 bytes; unchanged
 members short of their count: ErrorException(0): Error at offset 31 of 32 bytes; unchanged
 members with a dangling reference: ErrorException(0): Error at offset 29 of 30 bytes; unchanged
+member name mangled wrongly: ErrorException(0): Error at offset 33 of 33 bytes; unchanged
 -- GLibCRand
 pos -1: ErrorException(0): Error at offset 7 of 1391 bytes; unchanged
 pos 344: ErrorException(0): Error at offset 8 of 1392 bytes; unchanged
@@ -123,6 +130,8 @@ members a string: ErrorException(0): Error at offset 1391 of 1391 bytes; unchang
 -- edges of pos accepted
 i:0; r:i:0;i:7;
 i:343; r:i:343;i:7;
+-- a member in the S: string form, which PHP 8.4 deprecates: restored, no notice
+string(1) "x"
 -- through the engine's C: envelope
 XorShift128Plus: ErrorException(0): Error at offset 1 of 1 bytes
 GLibCRand: ErrorException(0): Error at offset 8 of 1392 bytes
