@@ -320,10 +320,23 @@ function fz_model_payload(string $class, string $s): array
     if ($read[0] === 'fail') {
         return ['fail', $read[1] === null ? null : $p + $read[1]];
     }
-    if (!is_array($read[1])) {
+    if (!is_array($read[1]) || !fz_names_ok($read[1])) {
         return ['fail', $p + $read[2]];
     }
     return ['ok', $ints, $read[1]];
+}
+
+/* Member names that start with a zero byte are mangled: "\0", a class name
+ * or "*", "\0", a property name, each part at least one byte long. */
+function fz_names_ok(array $members): bool
+{
+    foreach (array_keys($members) as $k) {
+        if (is_string($k) && $k !== '' && $k[0] === "\0"
+            && (strlen($k) < 3 || $k[1] === "\0" || strpos(substr($k, 2, -1), "\0") === false)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /* ---- the model of __unserialize() data ---------------------------------------- */
@@ -334,7 +347,7 @@ function fz_model_array(string $class, array $d, bool $loose): array
 {
     $n = fz_state_count($class);
     $shape = count($d) === 2 && array_key_exists(0, $d) && array_key_exists(1, $d) && is_array($d[0])
-        && is_array($d[1]) && count($d[1]) === $n;
+        && fz_names_ok($d[0]) && is_array($d[1]) && count($d[1]) === $n;
     $ints = [];
     for ($i = 0; $shape && $i < $n; $i++) {
         $shape = array_key_exists($i, $d[1]) && is_int($d[1][$i]) && fz_accepts($class, $i, $d[1][$i]);
@@ -692,7 +705,14 @@ function fz_payload_case(FzRun $run, string $class, string $payload, bool $envel
         }
         $offset = $model[0] === 'fail' && $model[1] !== null ? $model[1] : '\d+';
         $run->offsets += $offset === '\d+' ? 0 : 1;
-        $message = '/^Error at offset ' . $offset . ' of ' . strlen($payload) . ' bytes$/';
+        $message = 'Error at offset ' . $offset . ' of ' . strlen($payload) . ' bytes';
+        if ($envelope && preg_match('/O:\d+:"VESK\\\\/', $payload)) {
+            // In an envelope the engine runs a nested generator's delayed
+            // __unserialize() when the outer unserialize() ends, after this
+            // payload's reader: that generator's own refusal comes out.
+            $message .= '|Invalid serialization data for VESK\\\\\w+ object';
+        }
+        $message = '/^(?:' . $message . ')$/';
         if ($offset === '\d+' && preg_match('/^Error at offset (\d+) of/', $e->getMessage(), $m)
             && (int) $m[1] > strlen($payload)) {
             $run->fail('offset beyond the payload', $class, $how, $payload);
