@@ -9,54 +9,16 @@
 #include "zend_exceptions.h"
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+#include "generators/mt19937_draw.h"
 
 zend_class_entry *ce_VESK_Engine = nullptr;
 
 static zend_object_handlers vesk_engine_handlers;
 
-/* generate() of a class: one raw draw, only as many low bytes as are
- * uniform. glibc's draws have 31 bits, of which the low ones are the
- * weakest: bits 7 to 30, three bytes. XorShift128Plus gives its whole
- * 64-bit output, the others their 32-bit draw. */
-struct vesk_engine_draw {
-    bool native64; /* the record's next64, else its next32 */
-    uint8_t shift;
-    uint8_t size;
-};
-
-static constexpr vesk_engine_draw vesk_engine_glibcrand = {false, 7, 3};
-static constexpr vesk_engine_draw vesk_engine_mt19937 = {false, 0, 4};
-static constexpr vesk_engine_draw vesk_engine_xorshift128plus = {true, 0, 8};
-
-/* The classes accepted, with their subclasses. */
-static const struct {
-    zend_class_entry *const *ce;
-    const vesk_engine_draw *draw;
-} vesk_engine_classes[] = {
-    {&ce_VESK_GLibCRand, &vesk_engine_glibcrand},
-    {&ce_VESK_MT19937, &vesk_engine_mt19937},
-    {&ce_VESK_MT19937PHP, &vesk_engine_mt19937},
-    {&ce_VESK_MT19937MB, &vesk_engine_mt19937},
-    {&ce_VESK_XorShift128Plus, &vesk_engine_xorshift128plus},
-};
-
-static const vesk_engine_draw *vesk_engine_draw_of(const zval *value)
-{
-    if (Z_TYPE_P(value) != IS_OBJECT) {
-        return nullptr;
-    }
-    for (const auto &accepted : vesk_engine_classes) {
-        if (instanceof_function(Z_OBJCE_P(value), *accepted.ce)) {
-            return accepted.draw;
-        }
-    }
-    return nullptr;
-}
-
 /* What the algorithm works on. */
 struct vesk_engine_state {
     vesk_rng *rng; /* the generator's record, or vesk_engine_empty */
-    vesk_engine_draw draw;
+    const struct vesk_engine_kind *kind;
     zval generator; /* a counted reference, or undef */
     /* The last range call and how often in a row it gave the same value. */
     zend_long last_min, last_max, last_value;
@@ -109,15 +71,26 @@ static int64_t vesk_engine_empty_range(vesk_rng *, int64_t min, int64_t)
 }
 
 static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr, nullptr};
-static constexpr vesk_engine_draw vesk_engine_empty_draw = {false, 0, 8};
+/* One raw draw, only as many low bytes as are uniform: the record's next64,
+ * its next32 shifted, or for the MT classes their draw inlined. Made for each
+ * kind of generator, so that a draw costs the Randomizer no tests. */
+template <unsigned Shift, size_t Size>
+struct vesk_engine_next32 {
+    static vesk_random_draw draw(vesk_rng *rng) { return {uint64_t{rng->next32(rng)} >> Shift, Size}; }
+};
 
+struct vesk_engine_next64 {
+    static vesk_random_draw draw(vesk_rng *rng) { return {rng->next64(rng), 8}; }
+};
+
+struct vesk_engine_mt19937_draw {
+    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4}; }
+};
+
+template <typename Draw>
 static vesk_random_draw vesk_engine_generate(vesk_engine_state *state)
 {
-    vesk_rng *rng = state->rng;
-    if (state->draw.native64) {
-        return {rng->next64(rng), 8};
-    }
-    return {uint64_t{rng->next32(rng)} >> state->draw.shift, state->draw.size};
+    return Draw::draw(state->rng);
 }
 
 static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend_long max)
@@ -137,16 +110,64 @@ static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend
     return value;
 }
 
-using vesk_engine_algo = vesk_random_algo<vesk_engine_state, vesk_engine_generate, vesk_engine_range>;
+/* A kind of generator: its raw draw, and the engine's algorithm over it. */
+struct vesk_engine_kind {
+    vesk_random_draw (*generate)(vesk_engine_state *state);
+    const php_random_algo *algo;
+};
+
+template <typename Draw>
+constexpr vesk_engine_kind vesk_engine_kind_of_draw = {
+    vesk_engine_generate<Draw>, &vesk_random_algo<vesk_engine_state, vesk_engine_generate<Draw>, vesk_engine_range>::algo};
+
+/* glibc's draws have 31 bits, of which the low ones are the weakest: bits 7
+ * to 30, three bytes. XorShift128Plus gives its whole 64-bit output, the MT
+ * classes their 32-bit draw; an engine without a generator, full draws. */
+static constexpr const vesk_engine_kind *vesk_engine_glibcrand = &vesk_engine_kind_of_draw<vesk_engine_next32<7, 3>>;
+static constexpr const vesk_engine_kind *vesk_engine_mt19937 = &vesk_engine_kind_of_draw<vesk_engine_mt19937_draw>;
+static constexpr const vesk_engine_kind *vesk_engine_xorshift128plus = &vesk_engine_kind_of_draw<vesk_engine_next64>;
+static constexpr const vesk_engine_kind *vesk_engine_empty_kind = &vesk_engine_kind_of_draw<vesk_engine_next32<0, 8>>;
+
+/* The classes accepted, with their subclasses. */
+static const struct {
+    zend_class_entry *const *ce;
+    const vesk_engine_kind *kind;
+} vesk_engine_classes[] = {
+    {&ce_VESK_GLibCRand, vesk_engine_glibcrand},
+    {&ce_VESK_MT19937, vesk_engine_mt19937},
+    {&ce_VESK_MT19937PHP, vesk_engine_mt19937},
+    {&ce_VESK_MT19937MB, vesk_engine_mt19937},
+    {&ce_VESK_XorShift128Plus, vesk_engine_xorshift128plus},
+};
+
+static const vesk_engine_kind *vesk_engine_kind_of(const zval *value)
+{
+    if (Z_TYPE_P(value) != IS_OBJECT) {
+        return nullptr;
+    }
+    for (const auto &accepted : vesk_engine_classes) {
+        if (instanceof_function(Z_OBJCE_P(value), *accepted.ce)) {
+            return accepted.kind;
+        }
+    }
+    return nullptr;
+}
+
+/* Draws through the kind's algorithm over the given record. */
+static void vesk_engine_use(vesk_engine *e, vesk_rng *rng, const vesk_engine_kind *kind)
+{
+    e->state.rng = rng;
+    e->state.kind = kind;
+    vesk_random_engine_link(&e->engine, &e->status, kind->algo, &e->state);
+}
 
 /* Takes a counted reference to generator, releasing the one held before. */
-static void vesk_engine_hold(vesk_engine *e, zend_object *generator, const vesk_engine_draw *draw)
+static void vesk_engine_hold(vesk_engine *e, zend_object *generator, const vesk_engine_kind *kind)
 {
     zval released = e->state.generator;
     GC_ADDREF(generator);
     ZVAL_OBJ(&e->state.generator, generator);
-    e->state.rng = vesk_rng_of(generator);
-    e->state.draw = *draw;
+    vesk_engine_use(e, vesk_rng_of(generator), kind);
     zval_ptr_dtor(&released);
 }
 
@@ -154,9 +175,7 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 {
     auto *e = static_cast<vesk_engine *>(ecalloc(1, sizeof(vesk_engine) + zend_object_properties_size(ce)));
     ZVAL_UNDEF(&e->state.generator);
-    e->state.rng = &vesk_engine_empty;
-    e->state.draw = vesk_engine_empty_draw;
-    vesk_random_engine_link(&e->engine, &e->status, &vesk_engine_algo::algo, &e->state);
+    vesk_engine_use(e, &vesk_engine_empty, vesk_engine_empty_kind);
     zend_object_std_init(&e->engine.std, ce);
     object_properties_init(&e->engine.std, ce);
     e->engine.std.handlers = &vesk_engine_handlers;
@@ -166,7 +185,7 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 static void vesk_engine_free(zend_object *object)
 {
     vesk_engine *e = vesk_engine_of(object);
-    e->state.rng = &vesk_engine_empty;
+    vesk_engine_use(e, &vesk_engine_empty, vesk_engine_empty_kind);
     zval_ptr_dtor(&e->state.generator);
     ZVAL_UNDEF(&e->state.generator);
     zend_object_std_dtor(object);
@@ -181,7 +200,7 @@ static zend_object *vesk_engine_clone(zend_object *source)
     if (!Z_ISUNDEF(from->state.generator)) {
         zend_object *generator = Z_OBJ(from->state.generator);
         zend_object *copy = generator->handlers->clone_obj(generator);
-        vesk_engine_hold(vesk_engine_of(clone), copy, &from->state.draw);
+        vesk_engine_hold(vesk_engine_of(clone), copy, from->state.kind);
         OBJ_RELEASE(copy);
     }
     return clone;
@@ -203,22 +222,23 @@ static ZEND_METHOD(VESK_Engine, __construct)
         Z_PARAM_ZVAL(rng)
     ZEND_PARSE_PARAMETERS_END();
 
-    const vesk_engine_draw *draw = vesk_engine_draw_of(rng);
-    if (!draw) {
+    const vesk_engine_kind *kind = vesk_engine_kind_of(rng);
+    if (!kind) {
         zend_argument_type_error(1,
                                  "must be a VESK\\GLibCRand, VESK\\MT19937, VESK\\MT19937PHP, VESK\\MT19937MB or "
                                  "VESK\\XorShift128Plus, or of a class derived from one of them, %s given",
                                  Z_TYPE_P(rng) == IS_OBJECT ? ZSTR_VAL(Z_OBJCE_P(rng)->name) : zend_zval_type_name(rng));
         RETURN_THROWS();
     }
-    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng), draw);
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng), kind);
 }
 
 static ZEND_METHOD(VESK_Engine, generate)
 {
     ZEND_PARSE_PARAMETERS_NONE();
 
-    vesk_random_draw draw = vesk_engine_generate(&vesk_engine_of(Z_OBJ_P(ZEND_THIS))->state);
+    vesk_engine_state *state = &vesk_engine_of(Z_OBJ_P(ZEND_THIS))->state;
+    vesk_random_draw draw = state->kind->generate(state);
     if (EG(exception)) {
         RETURN_THROWS();
     }
@@ -254,16 +274,16 @@ static ZEND_METHOD(VESK_Engine, __unserialize)
     ZEND_PARSE_PARAMETERS_END();
 
     zval *generator = zend_hash_index_find(data, 0);
-    const vesk_engine_draw *draw = nullptr;
+    const vesk_engine_kind *kind = nullptr;
     if (generator && zend_hash_num_elements(data) == 1) {
         ZVAL_DEREF(generator);
-        draw = vesk_engine_draw_of(generator);
+        kind = vesk_engine_kind_of(generator);
     }
-    if (!draw) {
+    if (!kind) {
         vesk_throw_invalid_data(Z_OBJ_P(ZEND_THIS));
         RETURN_THROWS();
     }
-    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(generator), draw);
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(generator), kind);
 }
 
 static const zend_function_entry vesk_engine_methods[] = {

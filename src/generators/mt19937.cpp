@@ -4,6 +4,7 @@
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
  * further only in their range slot. */
 #include "common/methods.h"
+#include "generators/mt19937_draw.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
@@ -14,15 +15,9 @@ zend_class_entry *ce_VESK_MT19937MB = nullptr;
 
 static zend_object_handlers vesk_mt19937_handlers;
 
-static inline uint32_t vesk_mt19937_take(vesk_mt19937 *mt)
-{
-    mt->left--;
-    return vesk::mt19937::temper(mt->state[mt->cursor++]);
-}
-
 /* The draw that finds the table used up: once every 624 draws, so out of the
  * way of the others. */
-static ZEND_COLD uint32_t vesk_mt19937_reload_take(vesk_mt19937 *mt)
+uint32_t vesk_mt19937_reload_take(vesk_mt19937 *mt)
 {
     if (mt->mode == VESK_MT_LEGACY) {
         vesk::mt19937::reload<true>(mt->state);
@@ -32,11 +27,6 @@ static ZEND_COLD uint32_t vesk_mt19937_reload_take(vesk_mt19937 *mt)
     mt->cursor = 0;
     mt->left = VESK_MT_WORDS;
     return vesk_mt19937_take(mt);
-}
-
-static inline uint32_t vesk_mt19937_draw(vesk_mt19937 *mt)
-{
-    return UNEXPECTED(mt->left == 0) ? vesk_mt19937_reload_take(mt) : vesk_mt19937_take(mt);
 }
 
 /* One draw, shifted to 31 bits, scaled in double precision. */
