@@ -40,8 +40,10 @@ make_root() {
     [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ] && return
     if ! command -v debootstrap >/dev/null; then
         echo "trixie-root: installing debootstrap" >&2
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null ||
-            { echo "trixie-root: installing debootstrap failed; mend with: apt-get update && apt-get install debootstrap" >&2; exit 1; }
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >"$cache/debootstrap-install.log" 2>&1 ||
+            { tail -n 5 "$cache/debootstrap-install.log" >&2
+              echo "trixie-root: installing debootstrap failed; mend with: apt-get update && apt-get install debootstrap" >&2
+              exit 1; }
     fi
     local mirror partial=$root.partial log=$cache/trixie-php8.4.log
     mirror=$(vesk_debian_mirror)
