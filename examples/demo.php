@@ -25,3 +25,14 @@ printf("\nGLibCRand(1)->next() = %d, glibc's rand() after srand(1) = 1804289383\
 mt_srand($seed);
 printf("MT19937(%d)->next() = %d, mt_rand() after mt_srand(%d) = %d\n", $seed, (new VESK\MT19937($seed))->next(),
     $seed, mt_rand());
+
+if (class_exists('VESK\Engine')) {
+    // PHP 8.2 and later: Random\Randomizer drawing from a vesk generator.
+    $randomizer = new Random\Randomizer(new VESK\Engine(new VESK\GLibCRand($seed)));
+    $twin = new VESK\GLibCRand($seed);
+    $deck = range(1, 10);
+    $shuffled = $randomizer->shuffleArray($deck);
+    $twin->shuffle($deck);
+    printf("Randomizer over VESK\\Engine(GLibCRand(%d)): shuffleArray() = %s, as GLibCRand::shuffle(): %s\n", $seed,
+        implode(' ', $shuffled), $shuffled === $deck ? 'yes' : 'NO');
+}
