@@ -12,27 +12,32 @@ zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
 static zend_object_handlers vesk_xorshift128plus_handlers;
 
-static uint64_t vesk_xorshift128plus_next64(vesk_rng *rng)
-{
-    return vesk::xorshift128plus::step(static_cast<vesk_xorshift128plus *>(rng->obj)->s);
-}
-
-static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
-{
-    return static_cast<uint32_t>(rng->next64(rng) >> 32);
-}
-
-static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
-    vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64};
-
-/* The one-call methods, drawing straight from the block: the draws of its
- * record's slots. */
+/* The draws of one block: its 32-bit draw is the upper half of one output. */
 struct vesk_xorshift128plus_draws {
     vesk_xorshift128plus *x;
     uint64_t next64() const { return vesk::xorshift128plus::step(x->s); }
     uint32_t next32() const { return static_cast<uint32_t>(next64() >> 32); }
 };
 
+static vesk_xorshift128plus_draws vesk_xorshift128plus_of(vesk_rng *rng)
+{
+    return {static_cast<vesk_xorshift128plus *>(rng->obj)};
+}
+
+static uint64_t vesk_xorshift128plus_next64(vesk_rng *rng)
+{
+    return vesk_xorshift128plus_of(rng).next64();
+}
+
+static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
+{
+    return vesk_xorshift128plus_of(rng).next32();
+}
+
+static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
+    vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64};
+
+/* The one-call methods, drawing straight from the block. */
 struct vesk_xorshift128plus_kind {
     using block = vesk_xorshift128plus;
     static zend_long next(block *x) { return static_cast<zend_long>(vesk_xorshift128plus_draws{x}.next64() & 0x7FFFFFFFu); }
