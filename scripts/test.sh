@@ -25,6 +25,13 @@ if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refge
     g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
 fi
 export VESK_REFGEN="$root/build/tools/refgen"
+# The C++ unit tests of the generator cores (Google Test), run by a test of the suite.
+if [ ! -x build/tools/jump_test ] ||
+    [ -n "$(find tests/unit src/generators -newer build/tools/jump_test -name '*.[ch]*' | head -1)" ]; then
+    g++ -O2 -std=c++17 -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
+        -lgtest -lgtest_main -pthread
+fi
+export VESK_JUMP_TEST="$root/build/tools/jump_test"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
 # run-tests.php traces children under valgrind; the shells and the reference

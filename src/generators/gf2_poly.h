@@ -162,6 +162,24 @@ inline void times_x_mod(uint64_t *r, const modulus &phi)
     }
 }
 
+/* The table of a modulus not reduced by chunks: x^(degree + k) mod phi for
+ * k = 0 ... degree - 1, words_for(degree) words each. */
+constexpr int TABLE_WORDS = TABLE_DEGREE_LIMIT * words_for(TABLE_DEGREE_LIMIT);
+
+inline void reduction_table(const modulus &phi, uint64_t *table)
+{
+    const int n = words_for(phi.degree);
+    uint64_t *r = table;
+    std::memset(r, 0, n * sizeof(uint64_t));
+    for (int i = 0; i < phi.count; i++) {
+        r[phi.terms[i] >> 6] ^= uint64_t{1} << (phi.terms[i] & 63);
+    }
+    for (int k = 1; k < phi.degree; k++) {
+        std::memcpy(table + k * n, table + (k - 1) * n, n * sizeof(uint64_t));
+        times_x_mod(table + k * n, phi);
+    }
+}
+
 /* r = x^e mod phi, by squaring from the top bit of e down; r has
  * words_for(degree) words, scratch twice as many. A modulus whose second
  * term lies less than 64 below its degree must have a degree up to
@@ -170,17 +188,9 @@ inline void times_x_mod(uint64_t *r, const modulus &phi)
 inline void x_pow_mod(uint64_t e, uint64_t *r, uint64_t *scratch, const modulus &phi)
 {
     const int n = words_for(phi.degree);
-    uint64_t table[TABLE_DEGREE_LIMIT * words_for(TABLE_DEGREE_LIMIT)];
+    uint64_t table[TABLE_WORDS];
     if (!reduces_by_chunks(phi)) {
-        /* x^(degree + k) mod phi for k = 0 ... degree - 1. */
-        std::memset(r, 0, n * sizeof(uint64_t));
-        for (int i = 0; i < phi.count; i++) {
-            r[phi.terms[i] >> 6] ^= uint64_t{1} << (phi.terms[i] & 63);
-        }
-        for (int k = 0; k < phi.degree; k++) {
-            std::memcpy(table + k * n, r, n * sizeof(uint64_t));
-            times_x_mod(r, phi);
-        }
+        reduction_table(phi, table);
     }
     std::memset(r, 0, n * sizeof(uint64_t));
     int b = 63;
@@ -222,41 +232,50 @@ inline void horner(const uint64_t *g, int degree, Start start, Step step, Add ad
 
 /* Berlekamp-Massey: the shortest linear recurrence of a bit sequence, as its
  * characteristic polynomial: the exponents of its terms below the degree, in
- * descending order; returns the degree. Takes 2 deg bits or more. */
+ * descending order; returns the degree. Takes 2 deg bits or more. The
+ * connection polynomials c and b are bit vectors (bit j: coefficient of
+ * x^j), and the sequence is held reversed, so that the discrepancy at i,
+ * s_i + sum c_j s_(i - j), is the parity of c and the reversed sequence from
+ * bit n - 1 - i up. */
 inline int berlekamp_massey(const std::vector<uint8_t> &s, std::vector<uint16_t> &terms)
 {
-    const size_t n = s.size();
-    std::vector<uint8_t> c(n + 1, 0), b(n + 1, 0), t;
-    c[0] = b[0] = 1;
-    size_t length = 0, m = 0;
-    bool have_m = false;
-    for (size_t i = 0; i < n; i++) {
-        uint8_t d = s[i];
-        for (size_t j = 1; j <= length; j++) {
-            d ^= c[j] & s[i - j];
+    const int n = static_cast<int>(s.size());
+    const int words = words_for(n + 1) + 1;
+    std::vector<uint64_t> rev(words, 0), c(words, 0), b(words, 0), t;
+    for (int i = 0; i < n; i++) {
+        if (s[i]) {
+            rev[(n - 1 - i) >> 6] |= uint64_t{1} << ((n - 1 - i) & 63);
         }
-        if (!d) {
+    }
+    c[0] = b[0] = 1;
+    int length = 0, m = -1;
+    for (int i = 0; i < n; i++) {
+        const int from = n - 1 - i;
+        uint64_t acc = 0;
+        for (int w = 0; 64 * w <= length; w++) {
+            acc ^= c[w] & get64(rev.data(), words, from + 64 * w);
+        }
+        if (!__builtin_parityll(acc)) {
             continue;
         }
         t = c;
-        size_t shift = have_m ? i - m : i + 1;
-        for (size_t j = 0; j + shift <= n; j++) {
-            c[j + shift] ^= b[j];
+        const int shift = i - m;
+        for (int w = 0; 64 * w <= n - shift; w++) {
+            xor64(c.data(), words, shift + 64 * w, b[w]);
         }
         if (2 * length <= i) {
             length = i + 1 - length;
             m = i;
-            have_m = true;
             b = t;
         }
     }
     terms.clear();
-    for (size_t j = 1; j <= length; j++) {
-        if (c[j]) {
+    for (int j = 1; j <= length; j++) {
+        if (bit(c.data(), j)) {
             terms.push_back(static_cast<uint16_t>(length - j));
         }
     }
-    return static_cast<int>(length);
+    return length;
 }
 
 } // namespace vesk::gf2
