@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -72,6 +73,27 @@ inline uint64_t spread(uint32_t v)
     return x;
 }
 
+/* p ^= block x^pos, for a block of words whose image lies inside p. */
+inline void xor_shifted(uint64_t *p, int pos, const uint64_t *block, int words)
+{
+    uint64_t *q = p + (pos >> 6);
+    const int s = pos & 63;
+    if (s == 0) {
+        for (int i = 0; i < words; i++) {
+            q[i] ^= block[i];
+        }
+        return;
+    }
+    q[0] ^= block[0] << s;
+    for (int i = 1; i < words; i++) {
+        q[i] ^= block[i] << s | block[i - 1] >> (64 - s);
+    }
+    q[words] ^= block[words - 1] >> (64 - s);
+}
+
+/* The most words reduced at once. */
+constexpr int BLOCK_WORDS = 16;
+
 /* Moduli whose second term lies less than 64 below the degree are reduced
  * through a table of x^(degree + k) mod phi, and have degrees up to this. */
 constexpr int TABLE_DEGREE_LIMIT = 255;
@@ -84,9 +106,9 @@ inline bool reduces_by_chunks(const modulus &phi)
 /* Reduces p, of 2 words_for(degree) words, modulo phi, leaving the
  * remainder in its first words_for(degree) words and zeros above. Where
  * phi's second term lies 64 or more below its degree, as for the Mersenne
- * Twister (623), each 64-bit chunk at degree + k from the top down is
- * replaced by phi's lower terms at k + t, all of which land below it.
- * Otherwise table[k], of words_for(degree) words each, holds x^(degree + k)
+ * Twister (623), each chunk of as many whole words as fit in that gap, at
+ * degree + k from the top down, is replaced by its images at k + t for phi's
+ * lower terms t, all of which land below it. Otherwise table[k], of words_for(degree) words each, holds x^(degree + k)
  * mod phi, and each bit at degree + k is replaced by it. */
 inline void reduce(uint64_t *p, const modulus &phi, const uint64_t *table)
 {
@@ -114,15 +136,25 @@ inline void reduce(uint64_t *p, const modulus &phi, const uint64_t *table)
         }
         return;
     }
-    for (int pos = d + ((64 * 2 * n - d - 1) / 64) * 64; pos >= d; pos -= 64) {
-        uint64_t c = get64(p, 2 * n, pos);
-        if (c == 0) {
+    /* Chunks of whole words, as many as fit in the gap, up to BLOCK_WORDS. */
+    const int words = std::min((d - phi.terms[0]) / 64, BLOCK_WORDS);
+    const int bits = 64 * words;
+    const int top = 64 * 2 * n;
+    uint64_t block[BLOCK_WORDS];
+    for (int pos = d + ((top - d - 1) / bits) * bits; pos >= d; pos -= bits) {
+        uint64_t any = 0;
+        for (int i = 0; i < words; i++) {
+            block[i] = get64(p, 2 * n, pos + 64 * i);
+            any |= block[i];
+        }
+        if (any == 0) {
             continue;
         }
-        xor64(p, 2 * n, pos, c);
-        int k = pos - d;
+        for (int i = 0; i < words; i++) {
+            xor64(p, 2 * n, pos + 64 * i, block[i]);
+        }
         for (int i = 0; i < phi.count; i++) {
-            xor64(p, 2 * n, k + phi.terms[i], c);
+            xor_shifted(p, pos - d + phi.terms[i], block, words);
         }
     }
 }
