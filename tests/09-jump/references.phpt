@@ -54,8 +54,8 @@ foreach ($engines as $class => [$engine, $next]) {
     echo $class, ': ', $bad ? 'differs at ' . implode('; ', $bad) : 'as refgen', "\n";
 }
 
-// PHP's own mt_rand(), both modes (8.3 deprecates MT_RAND_PHP).
-foreach (['VESK\MT19937' => MT_RAND_MT19937, 'VESK\MT19937PHP' => MT_RAND_PHP] as $class => $mode) {
+// PHP's own mt_rand(), both modes (8.3 deprecates MT_RAND_PHP, 1, and its use).
+foreach (['VESK\MT19937' => 0, 'VESK\MT19937PHP' => 1] as $class => $mode) {
     $n = 123457;
     @mt_srand(99, $mode);
     for ($i = 0; $i < $n; $i++) {
