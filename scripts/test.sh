@@ -34,9 +34,10 @@ fi
 export VESK_JUMP_TEST="$root/build/tools/jump_test"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
-# run-tests.php traces children under valgrind; the shells and the reference
-# generator the tests start hold no vesk code and would only be slowed down.
-export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen"
+# run-tests.php traces children under valgrind; the shells, the reference
+# generator and the C++ unit tests the tests start hold no vesk code and would
+# only be slowed down.
+export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen,*/jump_test"
 # On an engine built with sanitizers any report ends the process, with the
 # report in the output, which fails the test.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1

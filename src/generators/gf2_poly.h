@@ -3,16 +3,17 @@
  * "Efficient jump ahead for F2-linear random number generators", 2008): with
  * phi the characteristic polynomial of the generator's step A, A^n = g(A) for
  * g = x^n mod phi, and g(A) applied to a state by Horner's rule takes
- * deg(phi) steps and as many state additions as g has terms.
+ * deg(phi) steps and as many state additions as g has terms. phi itself
+ * follows from output bits by Berlekamp-Massey.
  *
  * A polynomial is a little-endian bit vector of 64-bit words: bit i % 64 of
  * word i / 64 is the coefficient of x^i. */
 #ifndef VESK_GF2_POLY_H
 #define VESK_GF2_POLY_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -108,8 +109,9 @@ inline bool reduces_by_chunks(const modulus &phi)
  * phi's second term lies 64 or more below its degree, as for the Mersenne
  * Twister (623), each chunk of as many whole words as fit in that gap, at
  * degree + k from the top down, is replaced by its images at k + t for phi's
- * lower terms t, all of which land below it. Otherwise table[k], of words_for(degree) words each, holds x^(degree + k)
- * mod phi, and each bit at degree + k is replaced by it. */
+ * lower terms t, all of which land below it. Otherwise table[k], of
+ * words_for(degree) words each, holds x^(degree + k) mod phi, and each bit at
+ * degree + k is replaced by it. */
 inline void reduce(uint64_t *p, const modulus &phi, const uint64_t *table)
 {
     const int d = phi.degree;
