@@ -71,8 +71,11 @@ static size_t vesk_engine_class_count = 0;
 
 void vesk_engine_accept(zend_class_entry *ce, const vesk_engine_kind *kind)
 {
-    ZEND_ASSERT(vesk_engine_class_count < sizeof vesk_engine_classes / sizeof vesk_engine_classes[0]);
-    vesk_engine_classes[vesk_engine_class_count++] = {ce, kind};
+    constexpr size_t capacity = sizeof vesk_engine_classes / sizeof vesk_engine_classes[0];
+    ZEND_ASSERT(vesk_engine_class_count < capacity);
+    if (vesk_engine_class_count < capacity) {
+        vesk_engine_classes[vesk_engine_class_count++] = {ce, kind};
+    }
 }
 
 static const vesk_engine_kind *vesk_engine_kind_of(const zval *value)
