@@ -25,11 +25,19 @@ if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refge
     g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
 fi
 export VESK_REFGEN="$root/build/tools/refgen"
+# The C++ unit tests of the generator cores (Google Test), run by a test of the suite.
+if [ ! -x build/tools/jump_test ] ||
+    [ -n "$(find tests/unit src/generators -newer build/tools/jump_test -name '*.[ch]*' | head -1)" ]; then
+    g++ -O2 -std=c++17 -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
+        -lgtest -lgtest_main -pthread
+fi
+export VESK_JUMP_TEST="$root/build/tools/jump_test"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
-# run-tests.php traces children under valgrind; the shells and the reference
-# generator the tests start hold no vesk code and would only be slowed down.
-export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen"
+# run-tests.php traces children under valgrind; the shells, the reference
+# generator and the C++ unit tests the tests start hold no vesk code and would
+# only be slowed down.
+export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen,*/jump_test"
 # On an engine built with sanitizers any report ends the process, with the
 # report in the output, which fails the test.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1

@@ -27,6 +27,23 @@
 #define VESK_PARSE_NO_ARGUMENTS()
 #endif
 
+/* An argument whose value is out of range: PHP 8 throws ValueError; 7.4,
+ * which has no such class, warns as its own functions do there, and the
+ * call returns null. Either way the method returns. */
+#if PHP_VERSION_ID >= 80000
+#define VESK_ARGUMENT_VALUE_ERROR(num, name, message) \
+    do {                                              \
+        zend_argument_value_error(num, message);      \
+        RETURN_THROWS();                              \
+    } while (0)
+#else
+#define VESK_ARGUMENT_VALUE_ERROR(num, name, message)                                         \
+    do {                                                                                  \
+        php_error_docref(nullptr, E_WARNING, "Argument #%d ($%s) " message, num, name);     \
+        RETURN_NULL();                                                                    \
+    } while (0)
+#endif
+
 /* PHP 7.4 checks the declared parameter types of an internal method before
  * each call, and the method's parameter parsing checks them again. Without
  * the flag the types stay in the argument information, for reflection, and
@@ -132,12 +149,6 @@ inline void vesk_visit_slots(HashTable *ht, Visit &&visit)
 extern "C" {
 #include "ext/random/php_random.h"
 }
-
-/* One raw draw: the value and how many of its low bytes are uniform. */
-struct vesk_random_draw {
-    uint64_t value;
-    size_t size;
-};
 
 #if PHP_VERSION_ID >= 80400
 /* Nothing besides the state is handed to the algorithm. */
