@@ -32,8 +32,8 @@ static PHP_MINIT_FUNCTION(vesk)
 {
     vesk_register_rng_interface();
     vesk_register_glibcrand();
-    vesk_register_mt19937();
     vesk_register_xorshift128plus();
+    vesk_register_mt19937();
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif

@@ -30,7 +30,7 @@ array(0) {
 array(0) {
 }
 bool(true)
-VESK\RNGInterface, VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\XorShift128Plus
+VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB
 vesk
 vesk support => enabled
 VESK\GLibCRand: RNGInterface, Serializable
