@@ -22,6 +22,10 @@ test_ini=(-d error_reporting=-1)
 # With opcache, literal arrays become immutable, in protected shared memory.
 test_opcache_ini=(-d opcache.protect_memory=1)
 
+# The packaging test installs the package with pecl into the system folders
+# only where the engine lives in a root of the project's own.
+if vesk_engine_uses "$uses" pecl; then export VESK_PECL_INSTALL=1; else unset VESK_PECL_INSTALL; fi
+
 # An engine built with sanitizers (its name ends in -asan) runs with the engine
 # allocator off (run-tests.php --asan), so that ASan sees every block.
 engine_options=()

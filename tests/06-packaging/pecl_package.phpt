@@ -99,10 +99,32 @@ PHP;
 exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($module) . ' -r ' . escapeshellarg($code) . ' 2>&1', $out, $rc);
 echo implode("\n", $out), "\n";
 echo $rc === 0 ? '' : "exit status $rc\n";
+
+// In an engine root of the project's own (VESK_PECL_INSTALL), `pecl install`
+// itself builds the archive and installs it into the engine's extension
+// folder; the module loads from there by name, then `pecl uninstall` takes it
+// away again.
+if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
+    $suffix = preg_replace('/^php/', '', basename(PHP_BINARY));
+    $pecl = 'HOME=' . escapeshellarg($scratch) . ' PHP_PEAR_PHP_BIN=' . escapeshellarg(PHP_BINARY)
+        . " pecl$pear_dirs -d php_suffix=" . escapeshellarg($suffix);
+    exec("$pecl install -f " . escapeshellarg($tarballs[0]) . ' 2>&1', $install, $rc);
+    $installed = $rc === 0 && in_array("install ok: channel://pecl.php.net/vesk-$version", $install, true);
+    echo 'pecl install: ', $installed ? 'ok' : "failed\n" . implode("\n", array_slice($install, -20)), "\n";
+    $loaded = [];
+    exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=vesk -r ' . escapeshellarg($code) . ' 2>&1', $loaded);
+    echo implode("\n", $loaded), "\n";
+    exec("$pecl uninstall vesk 2>&1", $uninstall, $rc);
+    echo 'pecl uninstall: ', $rc === 0 && !is_file("$extension_dir/vesk.so") ? 'ok' : "failed\n" . implode("\n", $uninstall), "\n";
+}
 ?>
 --EXPECTF--
 package: vesk-0.0.3.tgz
 pecl install accepts it on PHP %d.%d: %r(yes|not asked, the engine has no xml)%r
 installed: vesk.so
 vesk 0.0.3
-MT19937(1)->next() is mt_rand() after mt_srand(1): yes
+MT19937(1)->next() is mt_rand() after mt_srand(1): yes%r(
+pecl install: ok
+vesk [^\r\n]+
+MT19937\(1\)->next\(\) is mt_rand\(\) after mt_srand\(1\): yes
+pecl uninstall: ok)?%r
