@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmarks vesk against PHP's builtins on every PHP here, each without and
 # with opcache (its tracing JIT on PHP 8): the installed PHP 7.4 and 8.2, and
-# PHP 8.4 in its Debian 13 root (scripts/trixie-root.sh, as root only); then
+# PHP 8.4 in its Debian 13 root (scripts/debian-root.sh, as root only); then
 # its generators against plain C++ references.
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
@@ -35,10 +35,10 @@ for v in 7.4 8.2; do
         engines+=("$v php$v php-config$v host")
     fi
 done
-if [ -x scripts/trixie-root.sh ] && [ "$(id -u)" = 0 ]; then
+if [ -x scripts/debian-root.sh ] && [ "$(id -u)" = 0 ]; then
     engines+=("8.4 php8.4 php-config8.4 root")
 else
-    echo "bench/run.sh: no PHP 8.4 (scripts/trixie-root.sh, as root)" >&2
+    echo "bench/run.sh: no PHP 8.4 (scripts/debian-root.sh, as root)" >&2
 fi
 if [ ${#engines[@]} = 0 ]; then
     echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
@@ -67,7 +67,7 @@ in_place() {
     local place=$1
     shift
     if [ "$place" = root ]; then
-        scripts/trixie-root.sh run "$@"
+        scripts/debian-root.sh trixie run "$@"
     else
         "$@"
     fi
@@ -96,7 +96,7 @@ for engine in "${engines[@]}"; do
         runs=$((runs + 1))
         echo "bench/run.sh: PHP $name, $m" >&2
         if [ "$place" = root ]; then
-            "${pin[@]}" scripts/trixie-root.sh run env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
+            "${pin[@]}" scripts/debian-root.sh trixie run env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
                 "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
         else
             VESK_SO=$so "${pin[@]}" "$php" "${flags[@]}" bench/php/bench.php "${php_args[@]}" \

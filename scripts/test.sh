@@ -2,7 +2,7 @@
 # Builds vesk for every supported engine on this machine and runs the whole
 # test suite on each, plain and with opcache (scripts/lib/test-engine.sh):
 # the packaged PHP 7.4 and 8.2, PHP 8.4 in a Debian 13 root
-# (scripts/trixie-root.sh; needs root), and the engines built from source in
+# (scripts/debian-root.sh; needs root), and the engines built from source in
 # the shared cache (scripts/build-php.sh).
 #   VESK_VALGRIND=1     also runs the extension's tests under valgrind's
 #                       memcheck on the release engines
@@ -35,14 +35,14 @@ export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# "NAME RUNNER PHP PHP_CONFIG RUN_TESTS" per engine; RUNNER is "-" on this
-# machine, or the command that enters the engine's root.
+# "NAME ROOT PHP PHP_CONFIG RUN_TESTS" per engine; ROOT is "-" on this
+# machine, or the Debian root the engine lives in (scripts/debian-root.sh).
 engines=()
 for v in 7.4 8.2; do
     engines+=("$v - php$v php-config$v $(php-config$v --extension-dir)/build/run-tests.php")
 done
 if [ "$(id -u)" = 0 ]; then
-    engines+=("8.4 scripts/trixie-root.sh /usr/bin/php8.4 php-config8.4 /usr/lib/php/20240924/build/run-tests.php")
+    engines+=("8.4 trixie /usr/bin/php8.4 php-config8.4 /usr/lib/php/20240924/build/run-tests.php")
 else
     echo "PHP 8.4 is left out: entering its Debian 13 root needs root" >&2
 fi
@@ -55,12 +55,12 @@ done
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 for engine in "${engines[@]}"; do
-    read -r name runner php php_config run_tests <<<"$engine"
+    read -r name in_root php php_config run_tests <<<"$engine"
     if [ -n "${VESK_ENGINES:-}" ] && ! [[ " $VESK_ENGINES " == *" $name "* ]]; then
         continue
     fi
     command=(scripts/lib/test-engine.sh "$name" "$php" "$php_config" "$run_tests")
-    [ "$runner" = - ] || command=("$runner" run "${command[@]}")
+    [ "$in_root" = - ] || command=(scripts/debian-root.sh "$in_root" run "${command[@]}")
     { "${command[@]}" || echo "PHP $name: 0 passed, 1 failed, 0 skipped"; } | tee -a "$summary"
 done
 
