@@ -6,7 +6,10 @@
 # the shared cache (scripts/build-php.sh).
 #   VESK_VALGRIND=1     also runs the extension's tests under valgrind's
 #                       memcheck on the release engines
-#   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4")
+#   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4");
+#                       "default" stands for all that run without it. PHP 8.2
+#                       on arm64 and s390x (8.2-arm64, 8.2-s390x), emulated,
+#                       runs only when named here.
 # Ends with one line "N passed, N failed, N skipped" over all runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,14 +38,21 @@ export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# "NAME ROOT PHP PHP_CONFIG RUN_TESTS" per engine; ROOT is "-" on this
+# "NAME ROOT PHP PHP_CONFIG RUN_TESTS [named]" per engine; ROOT is "-" on this
 # machine, or the Debian root the engine lives in (scripts/debian-root.sh).
+# An engine marked "named" runs only when VESK_ENGINES names it.
 engines=()
 for v in 7.4 8.2; do
     engines+=("$v - php$v php-config$v $(php-config$v --extension-dir)/build/run-tests.php")
 done
 if [ "$(id -u)" = 0 ]; then
     engines+=("8.4 trixie /usr/bin/php8.4 php-config8.4 /usr/lib/php/20240924/build/run-tests.php")
+    # Debian 12's PHP 8.2 on 64-bit ARM and on big-endian s390x, under qemu's
+    # emulator: several minutes to make each root, once, and about four times
+    # native speed.
+    for arch in arm64 s390x; do
+        engines+=("8.2-$arch bookworm-$arch /usr/bin/php8.2 php-config8.2 /usr/lib/php/20220829/build/run-tests.php named")
+    done
 else
     echo "PHP 8.4 is left out: entering its Debian 13 root needs root" >&2
 fi
@@ -55,8 +65,11 @@ done
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 for engine in "${engines[@]}"; do
-    read -r name in_root php php_config run_tests <<<"$engine"
-    if [ -n "${VESK_ENGINES:-}" ] && ! [[ " $VESK_ENGINES " == *" $name "* ]]; then
+    read -r name in_root php php_config run_tests named <<<"$engine"
+    if [ -n "${VESK_ENGINES:-}" ]; then
+        [[ " $VESK_ENGINES " == *" $name "* ]] || { [ -z "$named" ] && [[ " $VESK_ENGINES " == *" default "* ]]; } ||
+            continue
+    elif [ -n "$named" ]; then
         continue
     fi
     command=(scripts/lib/test-engine.sh "$name" "$php" "$php_config" "$run_tests")

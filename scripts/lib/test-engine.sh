@@ -42,7 +42,18 @@ run_suite() {
     echo "$label: ${p:-0} passed, $f failed, ${s:-0} skipped"
 }
 
-echo "== PHP $name ($("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " ZTS" : "", PHP_DEBUG ? " debug" : "";'))"
+echo "== PHP $name ($("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " ZTS" : "", PHP_DEBUG ? " debug" : "";'), $(uname -m))"
+
+# The reference generator built on the host runs only where its architecture
+# does: in a root of another one, it is built there.
+if ! "$VESK_REFGEN" selftest >/dev/null 2>&1; then
+    mkdir -p "$build_dir"
+    if [ ! -x "$build_dir/refgen" ] || [ "$root/tests/tools/refgen.cpp" -nt "$build_dir/refgen" ]; then
+        g++ -O2 -std=c++17 -Wall -Wextra -Werror -o "$build_dir/refgen" "$root/tests/tools/refgen.cpp" ||
+            { echo "PHP $name: building the reference generator failed"; echo "PHP $name: 0 passed, 1 failed, 0 skipped"; exit 0; }
+    fi
+    export VESK_REFGEN=$build_dir/refgen
+fi
 if ! VESK_WERROR=1 "$root/scripts/build.sh" "$php_config" "$build_dir"; then
     echo "PHP $name: 0 passed, 1 failed, 0 skipped"
     exit 0
@@ -56,9 +67,13 @@ run_suite "PHP $name" -- $suites
 if [ -f "$("$php_config" --extension-dir)/opcache.so" ]; then
     opcache=(-d zend_extension=opcache.so -d opcache.enable_cli=1 -d opcache.protect_memory=1)
     label="PHP $name opcache"
-    if "$php" -n -r 'exit(PHP_VERSION_ID >= 80000 ? 0 : 1);'; then
-        opcache+=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M)
+    # PHP's JIT is built for x86-64 and 64-bit ARM only.
+    jit=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M)
+    if "$php" -n "${opcache[@]}" "${jit[@]}" -r 'exit(PHP_VERSION_ID >= 80000 && (opcache_get_status()["jit"]["on"] ?? false) ? 0 : 1);' 2>/dev/null; then
+        opcache+=("${jit[@]}")
         label="$label JIT"
+    elif "$php" -n -r 'exit(PHP_VERSION_ID >= 80000 ? 0 : 1);'; then
+        echo "PHP $name has no JIT on $(uname -m): opcache runs without it" >&2
     fi
     # shellcheck disable=SC2086
     run_suite "$label" "${opcache[@]}" -- $suites
