@@ -46,6 +46,7 @@ foreach ($payloads as [, $short, $seed, $kind, $data]) {
     $same = machine_continue($g) === $after["$short $seed"];
     $restored[] = "$short $kind " . ($same ? 'continues as on amd64' : 'DIFFERS');
 }
+
 echo implode("\n", $restored), "\n";
 ?>
 --EXPECT--
