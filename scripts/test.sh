@@ -24,9 +24,11 @@ if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
         { echo "installing valgrind failed; mend with: apt-get install valgrind" >&2; exit 1; }
 fi
 
+# The reference generator is linked statically, so that it runs natively in
+# every root, also in those of an emulated architecture.
 mkdir -p build/tools
-if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ]; then
-    g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
+if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ] || ldd build/tools/refgen >/dev/null 2>&1; then
+    g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
 fi
 export VESK_REFGEN="$root/build/tools/refgen"
 export VESK_SOURCE_DIR="$root"

@@ -76,8 +76,8 @@ run_suite() {
 
 echo "== PHP $name ($("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " ZTS" : "", PHP_DEBUG ? " debug" : "";'), $(uname -m))"
 
-# The reference generator built on the host runs only where its architecture
-# does: in a root of another one, it is built there.
+# Where the reference generator from scripts/test.sh cannot run, it is built
+# here.
 if ! "$VESK_REFGEN" selftest >/dev/null 2>&1; then
     mkdir -p "$build_dir"
     if [ ! -x "$build_dir/refgen" ] || [ "$root/tests/tools/refgen.cpp" -nt "$build_dir/refgen" ]; then
