@@ -1,4 +1,5 @@
-/* Differences between the engine versions vesk builds against (PHP 7.4 to 8.4).
+/* Differences between the engine versions vesk builds against: PHP 7.4 and
+ * every 8.x from 8.0 to 8.6 (tested on 7.4, 8.2, 8.4, 8.5 and 8.6).
  * Everything that depends on PHP_VERSION_ID lives here. */
 #ifndef VESK_COMPAT_H
 #define VESK_COMPAT_H
@@ -59,6 +60,14 @@ inline HashTable *vesk_properties(zend_object *object)
     ZVAL_OBJ(&value, object);
     return zend_std_get_properties(&value);
 }
+#endif
+
+/* PHP 8.5 clones with properties, clone($object, [...]), through the
+ * clone_obj_with handler; the standard one clones, then sets them. */
+#if PHP_VERSION_ID >= 80500
+#define VESK_CLONE_WITH 1
+#else
+#define VESK_CLONE_WITH 0
 #endif
 
 /* PHP 8.2 deprecates dynamic properties unless a class allows them; the

@@ -206,6 +206,27 @@ static zend_object *vesk_engine_clone(zend_object *source)
     return clone;
 }
 
+#if VESK_CLONE_WITH
+/* clone($engine, [...]): an engine has no properties, so any given are
+ * refused before anything is cloned. */
+static zend_object *vesk_engine_clone_with(zend_object *source, const zend_class_entry *, const HashTable *properties)
+{
+    zend_string *name;
+    zend_ulong index;
+    ZEND_HASH_FOREACH_KEY(const_cast<HashTable *>(properties), index, name) {
+        if (name) {
+            zend_throw_error(nullptr, "VESK\\Engine has no properties: a clone of it cannot set \"%s\"",
+                             ZSTR_VAL(name));
+        } else {
+            zend_throw_error(nullptr, "VESK\\Engine has no properties: a clone of it cannot set \"" ZEND_ULONG_FMT "\"",
+                             index);
+        }
+        return nullptr;
+    } ZEND_HASH_FOREACH_END();
+    return vesk_engine_clone(source);
+}
+#endif
+
 /* The generator, for the cycle collector. */
 static HashTable *vesk_engine_get_gc(zend_object *object, zval **table, int *n)
 {
@@ -307,6 +328,9 @@ void vesk_register_engine()
     vesk_engine_handlers.offset = static_cast<int>(vesk_engine_std);
     vesk_engine_handlers.free_obj = vesk_engine_free;
     vesk_engine_handlers.clone_obj = vesk_engine_clone;
+#if VESK_CLONE_WITH
+    vesk_engine_handlers.clone_obj_with = vesk_engine_clone_with;
+#endif
     vesk_engine_handlers.get_gc = vesk_engine_get_gc;
 }
 
