@@ -8,8 +8,9 @@
 # "named" for an engine scripts/test.sh runs only when VESK_ENGINES names it,
 # comma-separated, "-" for none. Debian 12's PHP 8.2 on 64-bit ARM and on
 # big-endian s390x runs under qemu's emulator, about four times slower than
-# native; PHP's JIT is built for x86-64 and 64-bit ARM only. The engines built from source in the
-# cache (scripts/build-php.sh) follow the rows (vesk_engines).
+# native; PHP's JIT is built for x86-64 and 64-bit ARM only. The engines built
+# from source in the cache (scripts/build-php.sh) follow the rows
+# (vesk_engines).
 VESK_ENGINE_ROWS=(
     "7.4 host   php7.4          php-config7.4 module      bench,valgrind"
     "8.2 host   php8.2          php-config8.2 module+jit  bench,valgrind"

@@ -47,7 +47,8 @@ root_register_qemu() {
     local cpu=$1 entry=/proc/sys/fs/binfmt_misc/qemu-$1
     if [ ! -x "/usr/bin/qemu-$cpu-static" ] || ! command -v update-binfmts >/dev/null; then
         echo "debian-root: installing qemu-user-static and binfmt-support" >&2
-        { apt-get -o DPkg::Lock::Timeout=600 install -y -qq qemu-user-static binfmt-support ||
+        { export DEBIAN_FRONTEND=noninteractive
+          apt-get -o DPkg::Lock::Timeout=600 install -y -qq qemu-user-static binfmt-support ||
           { apt-get -o DPkg::Lock::Timeout=600 update -qq &&
             apt-get -o DPkg::Lock::Timeout=600 install -y -qq qemu-user-static binfmt-support; }; } >/dev/null 2>&1 ||
             { echo "debian-root: installing qemu-user-static and binfmt-support failed; mend with: apt-get install qemu-user-static binfmt-support" >&2
