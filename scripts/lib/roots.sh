@@ -60,9 +60,13 @@ root_register_qemu() {
               return 1; }
     fi
     [ -e "$entry" ] || update-binfmts --enable "qemu-$cpu" >/dev/null 2>&1 || true
-    if ! grep -qx 'enabled' "$entry" 2>/dev/null || ! grep -q '^flags: .*F' "$entry"; then
-        echo "debian-root: the emulator for $cpu is not registered with flag F ($entry);" \
-             "mend with: update-binfmts --enable qemu-$cpu, after removing another registration with: echo -1 >$entry" >&2
+    if [ ! -e "$entry" ]; then
+        echo "debian-root: registering the emulator for $cpu failed; mend with: update-binfmts --enable qemu-$cpu" >&2
+        return 1
+    fi
+    if ! grep -qx 'enabled' "$entry" || ! grep -q '^flags: .*F' "$entry"; then
+        echo "debian-root: the emulator for $cpu is registered disabled or without flag F ($entry); mend with:" \
+             "echo -1 >$entry; update-binfmts --enable qemu-$cpu" >&2
         return 1
     fi
 }
