@@ -6,6 +6,24 @@ PHP_ARG_ENABLE([vesk],
   [no])
 
 if test "$PHP_VESK" != "no"; then
+  dnl Seeds, bounds, next64() and the serialized state are 64-bit PHP integers:
+  dnl an engine with 32-bit integers is refused here, before anything compiles.
+  AC_MSG_CHECKING([the size of this PHP's integer])
+  vesk_save_CPPFLAGS=$CPPFLAGS
+  CPPFLAGS="$CPPFLAGS $INCLUDES"
+  AC_COMPUTE_INT([vesk_long_size], [SIZEOF_ZEND_LONG], [#include "php.h"], [vesk_long_size=])
+  CPPFLAGS=$vesk_save_CPPFLAGS
+  if test -z "$vesk_long_size"; then
+    AC_MSG_RESULT([unknown])
+    AC_MSG_WARN([php.h could not be read to find the size of its integer (see config.log); vesk's sources check it again])
+  else
+    AC_MSG_RESULT([$vesk_long_size bytes])
+    if test "$vesk_long_size" != "8"; then
+      vesk_long_bits=`expr $vesk_long_size \* 8`
+      AC_MSG_ERROR([vesk needs a PHP whose integers are 64 bits, and this PHP's integers are $vesk_long_bits bits (PHP_INT_SIZE $vesk_long_size), too small for vesk's 64-bit seeds, bounds, next64() and serialized state.])
+    fi
+  fi
+
   PHP_REQUIRE_CXX()
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [VESK_STDCXX])
   PHP_ADD_LIBRARY(stdc++, 1, VESK_SHARED_LIBADD)

@@ -160,6 +160,12 @@ case "$action" in
     run)
         [ $# -ge 1 ] || usage
         make_root
+        # What the row prepares on the host (an emulator, say) is needed by
+        # every entry, also after the machine has restarted.
+        if declare -F "$prepare" >/dev/null && ! "$prepare"; then
+            say "preparing the host to enter the $name root failed"
+            exit 1
+        fi
         mkdir -p "$root$checkout"
         cwd=$PWD
         case "$cwd/" in "$checkout"/*) ;; *) cwd=$checkout ;; esac

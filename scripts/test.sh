@@ -6,7 +6,10 @@
 # the shared cache (scripts/build-php.sh).
 #   VESK_VALGRIND=1     also runs the extension's tests under valgrind's
 #                       memcheck on the engines marked for it
-#   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4")
+#   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4");
+#                       "default" stands for every engine that runs without
+#                       it. PHP 8.2 on arm64 and s390x under emulation
+#                       (8.2-arm64, 8.2-s390x) runs only when named here.
 # Ends with one line "N passed, N failed, N skipped" over all runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,15 +24,18 @@ if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
         { echo "installing valgrind failed; mend with: apt-get install valgrind" >&2; exit 1; }
 fi
 
+# The reference generator is linked statically, so that it runs natively in
+# every root, also in those of an emulated architecture.
 mkdir -p build/tools
-if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ]; then
-    g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
+if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ] || ldd build/tools/refgen >/dev/null 2>&1; then
+    g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
 fi
 export VESK_REFGEN="$root/build/tools/refgen"
-# The C++ unit tests of the generator cores (Google Test), run by a test of the suite.
-if [ ! -x build/tools/jump_test ] ||
+# The C++ unit tests of the generator cores (Google Test), run by a test of the
+# suite; static like the reference generator.
+if [ ! -x build/tools/jump_test ] || ldd build/tools/jump_test >/dev/null 2>&1 ||
     [ -n "$(find tests/unit src/generators -newer build/tools/jump_test -name '*.[ch]*' | head -1)" ]; then
-    g++ -O2 -std=c++17 -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
+    g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
         -lgtest -lgtest_main -pthread
 fi
 export VESK_JUMP_TEST="$root/build/tools/jump_test"
@@ -47,7 +53,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 while read -r name where php php_config opcache uses; do
-    if [ -n "${VESK_ENGINES:-}" ] && ! [[ " $VESK_ENGINES " == *" $name "* ]]; then
+    if [ -n "${VESK_ENGINES:-}" ]; then
+        [[ " $VESK_ENGINES " == *" $name "* ]] ||
+            { ! vesk_engine_uses "$uses" named && [[ " $VESK_ENGINES " == *" default "* ]]; } || continue
+    elif vesk_engine_uses "$uses" named; then
         continue
     fi
     if [ "$where" != host ] && [ "$(id -u)" != 0 ]; then

@@ -10,6 +10,11 @@
 #include <cstdint>
 
 #include "php.h"
+
+/* Seeds, bounds, next64() and the serialized state are 64-bit PHP integers;
+ * ./configure refuses other engines before this is reached. */
+static_assert(SIZEOF_ZEND_LONG == 8, "vesk needs a PHP whose integers are 64 bits");
+
 #include "rng.h"
 #include "compat.h"
 #include "generators/glibcrand_core.h"

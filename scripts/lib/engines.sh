@@ -6,14 +6,20 @@
 # how opcache is turned on (vesk_opcache_flags). USES: "bench" for
 # bench/run.sh, "valgrind" for the suite under memcheck (VESK_VALGRIND=1),
 # "pecl" for a real `pecl install` of the package into the engine's root,
-# comma-separated, "-" for neither. The engines built from source in the
-# cache (scripts/build-php.sh) follow the rows (vesk_engines).
+# "named" for an engine scripts/test.sh runs only when VESK_ENGINES names it,
+# comma-separated, "-" for none. Debian 12's PHP 8.2 on 64-bit ARM and on
+# big-endian s390x runs under qemu's emulator, about four times slower than
+# native; PHP's JIT is built for x86-64 and 64-bit ARM only. The engines built
+# from source in the cache (scripts/build-php.sh) follow the rows
+# (vesk_engines).
 VESK_ENGINE_ROWS=(
     "7.4 host   php7.4          php-config7.4 module      bench,valgrind"
     "8.2 host   php8.2          php-config8.2 module+jit  bench,valgrind"
     "8.4 trixie /usr/bin/php8.4 php-config8.4 module+jit  bench,valgrind"
     "8.5 sid    /usr/bin/php8.5 php-config8.5 builtin+jit bench,valgrind,pecl"
     "8.6 sid    /usr/bin/php8.6 php-config8.6 builtin+jit -"
+    "8.2-arm64 bookworm-arm64 /usr/bin/php8.2 php-config8.2 module+jit named"
+    "8.2-s390x bookworm-s390x /usr/bin/php8.2 php-config8.2 module     named"
 )
 
 # Prints the rows, then one "NAME host PHP PHP_CONFIG OPCACHE -" per engine

@@ -78,7 +78,18 @@ run_suite() {
     echo "$label: ${p:-0} passed, $f failed, ${s:-0} skipped"
 }
 
-echo "== PHP $name ($("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " ZTS" : "", PHP_DEBUG ? " debug" : "";'))"
+echo "== PHP $name ($("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " ZTS" : "", PHP_DEBUG ? " debug" : "";'), $(uname -m))"
+
+# Where the reference generator from scripts/test.sh cannot run, it is built
+# here.
+if ! "$VESK_REFGEN" selftest >/dev/null 2>&1; then
+    mkdir -p "$build_dir"
+    if [ ! -x "$build_dir/refgen" ] || [ "$root/tests/tools/refgen.cpp" -nt "$build_dir/refgen" ]; then
+        g++ -O2 -std=c++17 -Wall -Wextra -Werror -o "$build_dir/refgen" "$root/tests/tools/refgen.cpp" ||
+            { echo "PHP $name: building the reference generator failed"; echo "PHP $name: 0 passed, 1 failed, 0 skipped"; exit 0; }
+    fi
+    export VESK_REFGEN=$build_dir/refgen
+fi
 if ! VESK_WERROR=1 "$root/scripts/build.sh" "$php_config" "$build_dir"; then
     echo "PHP $name: 0 passed, 1 failed, 0 skipped"
     exit 0

@@ -1,0 +1,114 @@
+--TEST--
+The draws in machines.expect, which every machine must print, are the reference model's: every method of every class at every seed, the draws after the payload, and the Randomizer's
+--FILE--
+<?php
+require __DIR__ . '/../lib/common.inc';
+require __DIR__ . '/../lib/reference.inc';
+require __DIR__ . '/../10-machines/machines.inc';
+
+/* The RNGInterface methods, on the reference model. */
+final class MachineRef
+{
+    public $ref;
+
+    public function __construct(string $class, int $seed)
+    {
+        $this->ref = new VeskRef(substr($class, 5), $seed);
+    }
+
+    public function next(): int { return $this->ref->next(); }
+    public function next64(): int { return $this->ref->next64(); }
+    public function range(int $min, int $max) { return $this->ref->range($min, $max); }
+    public function strShuffle(string $s): string { return $this->ref->strShuffle($s); }
+    public function arrayRand(array $a, int $num = 1) { return $this->ref->arrayRand($a, $num); }
+
+    public function shuffle(array &$a): bool
+    {
+        $a = $this->ref->shuffle($a);
+        return true;
+    }
+}
+
+$expected = file(__DIR__ . '/../10-machines/machines.expect', FILE_IGNORE_NEW_LINES);
+$expected = array_values(array_filter($expected, function ($line) {
+    return strncmp($line, 'payload ', 8) !== 0 && (PHP_VERSION_ID >= 80200 || strncmp($line, 'randomizer ', 11) !== 0);
+}));
+
+$randomizer = null;
+if (PHP_VERSION_ID >= 80200) {
+    /* What VESK\Engine::generate() gives, from the model's raw draws: 3 bytes,
+     * bits 7 to 30 of glibc's draw; 4 bytes, the Mersenne Twister's draw; 8
+     * bytes, xorshift128+'s output. */
+    final class MachineRefBytes implements Random\Engine
+    {
+        private $ref;
+        private $short;
+
+        public function __construct(MachineRef $g, string $short)
+        {
+            $this->ref = $g->ref;
+            $this->short = $short;
+        }
+
+        public function generate(): string
+        {
+            $src = $this->ref->source();
+            switch ($this->short) {
+                case 'GLibCRand':
+                    return substr(pack('V', $src->next32() >> 7), 0, 3);
+                case 'XorShift128Plus':
+                    return pack('P', $src->next64());
+                default:
+                    return pack('V', $src->next32());
+            }
+        }
+    }
+
+    /* A Randomizer over a vesk generator: nextInt() and getBytes() are PHP's
+     * own over the engine's bytes; the rest are the generator's range(),
+     * shuffle(), strShuffle() and arrayRand(). */
+    final class MachineRefRandomizer
+    {
+        private $php;
+        private $ref;
+
+        public function __construct(MachineRef $g, string $short)
+        {
+            $this->ref = $g->ref;
+            $this->php = new Random\Randomizer(new MachineRefBytes($g, $short));
+        }
+
+        public function nextInt(): int { return $this->php->nextInt(); }
+        public function getBytes(int $n): string { return $this->php->getBytes($n); }
+        public function getInt(int $min, int $max): int { return $this->ref->rangeSlot($min, $max); }
+        public function shuffleArray(array $a): array { return $this->ref->shuffle($a); }
+        public function shuffleBytes(string $s): string { return $this->ref->strShuffle($s); }
+        public function pickArrayKeys(array $a, int $num): array { return (array)$this->ref->arrayRand($a, $num); }
+    }
+
+    $randomizer = function (MachineRef $g) use (&$current) {
+        return new MachineRefRandomizer($g, $current);
+    };
+}
+
+$current = null;
+$model = machine_lines(function (string $class, int $seed) use (&$current) {
+    $current = substr($class, 5);
+    return new MachineRef($class, $seed);
+}, $randomizer, function () {
+    return [];
+});
+
+echo 'every line but the payloads is the model\'s: ', var_export($model === $expected, true), "\n";
+$shown = 0;
+foreach ($expected as $i => $line) {
+    if (($model[$i] ?? null) !== $line && $shown++ < 5) {
+        printf("  machines.expect: %.300s\n  model:           %.300s\n", $line, $model[$i] ?? '(none)');
+    }
+}
+if (count($model) !== count($expected)) {
+    printf("%d lines, the model %d\n", count($expected), count($model));
+}
+?>
+--EXPECT--
+every line but the payloads is the model's: true
