@@ -105,6 +105,9 @@ echo $rc === 0 ? '' : "exit status $rc\n";
 // folder; the module loads from there by name, then `pecl uninstall` takes it
 // away again.
 if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
+    // One install at a time in a root that several checkouts may share.
+    $lock = fopen(sys_get_temp_dir() . '/vesk-pecl-install.lock', 'c');
+    flock($lock, LOCK_EX);
     $suffix = preg_replace('/^php/', '', basename(PHP_BINARY));
     $pecl = 'HOME=' . escapeshellarg($scratch) . ' PHP_PEAR_PHP_BIN=' . escapeshellarg(PHP_BINARY)
         . " pecl$pear_dirs -d php_suffix=" . escapeshellarg($suffix);
@@ -116,6 +119,7 @@ if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
     echo implode("\n", $loaded), "\n";
     exec("$pecl uninstall vesk 2>&1", $uninstall, $rc);
     echo 'pecl uninstall: ', $rc === 0 && !is_file("$extension_dir/vesk.so") ? 'ok' : "failed\n" . implode("\n", $uninstall), "\n";
+    flock($lock, LOCK_UN);
 }
 ?>
 --EXPECTF--
