@@ -54,7 +54,7 @@ if (preg_match('/warning|error/i', file_get_contents($log))) {
     echo "pecl package complained:\n", file_get_contents($log);
 }
 $tarballs = glob("$scratch/*.tgz");
-echo 'package: ', implode(' ', array_map('basename', $tarballs)), "\n";
+echo 'package: ', str_replace($version, 'VERSION', implode(' ', array_map('basename', $tarballs))), "\n";
 count($tarballs) === 1 or exit(1);
 
 run_logged('tar xzf ' . escapeshellarg($tarballs[0]), $scratch, "$scratch/tar.log");
@@ -79,11 +79,11 @@ mt_srand(1);
 echo "MT19937(1)->next() is mt_rand() after mt_srand(1): ", $draw === mt_rand() ? "yes" : "no, $draw", "\n";
 PHP;
 exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($module) . ' -r ' . escapeshellarg($code) . ' 2>&1', $out, $rc);
-echo implode("\n", $out), "\n";
+echo str_replace("vesk $version", 'vesk VERSION', implode("\n", $out)), "\n";
 echo $rc === 0 ? '' : "exit status $rc\n";
 ?>
 --EXPECT--
-package: vesk-0.0.3.tgz
+package: vesk-VERSION.tgz
 installed: INSTALL_ROOT/extension-dir/vesk.so
-vesk 0.0.3
+vesk VERSION
 MT19937(1)->next() is mt_rand() after mt_srand(1): yes
