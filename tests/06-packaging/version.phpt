@@ -1,5 +1,5 @@
 --TEST--
-One version in src/vesk.h, package.xml, CHANGELOG.md and the loaded module
+One version in src/vesk.h, package.xml, CHANGELOG.md, the reference and the loaded module
 --SKIPIF--
 <?php if (!getenv('VESK_SOURCE_DIR')) die('skip VESK_SOURCE_DIR (the source tree) is not set'); ?>
 --FILE--
@@ -15,6 +15,7 @@ $versions = [
     'package.xml api' => $read('package.xml', '#<version>\s*<release>[^<]+</release>\s*<api>([^<]+)</api>#'),
     // The newest release: the first heading after an optional [Unreleased].
     'CHANGELOG.md' => $read('CHANGELOG.md', '/^## \[(\d[^\]]*)\] - \d{4}-\d{2}-\d{2}$/m'),
+    'docs/README.md' => $read('docs/README.md', '/describes version (\S+?)\.?$/m'),
     'the loaded module' => phpversion('vesk'),
 ];
 $dates = [
