@@ -14,6 +14,7 @@ docs/README.md: no examples
 docs/benchmarks.md: no examples
 docs/engine.md: every example prints what it shows
 docs/glibcrand.md: every example prints what it shows
+docs/jump.md: every example prints what it shows
 docs/limits.md: every example prints what it shows
 docs/mt19937.md: every example prints what it shows
 docs/mt19937mb.md: every example prints what it shows

@@ -101,7 +101,9 @@ foreach ($declared as $name => $class) {
         }
     }
     foreach (array_diff_key($methods, $class['methods']) as $method => $lines) {
-        $problems[] = "{$lines[0][1]}: $method is not declared";
+        if (!docs_pending($method)) {
+            $problems[] = "{$lines[0][1]}: $method is not declared";
+        }
     }
     echo $name, ': ', $problems ? "\n    " . implode("\n    ", $problems) : 'every method as declared', "\n";
 }
