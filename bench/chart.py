@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Draws the benchmark ratios as an SVG dot plot with matplotlib.
 
-    bench/chart.py RATIOS.tsv OUT.svg "CAPTION"
+    bench/chart.py RATIOS.tsv OUT.svg "CAPTION" [--omit SECTION]...
 
-RATIOS.tsv is what bench/php/chart_data.php writes. One row per case, one
+RATIOS.tsv is what bench/php/chart_data.php writes; the sections named with
+--omit are left out. One row per case, one
 marker per engine and mode at the median ratio vesk / anchor, a line over the
 lowest to the highest round; colour is the PHP version, a hollow marker the
 run with opcache. The x axis is logarithmic, and 1.0 (as fast as the anchor)
 is marked.
 """
+import argparse
 import csv
+import math
 import sys
 
 import matplotlib
@@ -34,10 +37,17 @@ def load(path):
 
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: bench/chart.py RATIOS.tsv OUT.svg CAPTION")
-    tsv, out, caption = sys.argv[1:]
-    runs, rows = load(tsv)
+    parser = argparse.ArgumentParser(description="Draws the benchmark ratios as an SVG dot plot.")
+    parser.add_argument("tsv")
+    parser.add_argument("out")
+    parser.add_argument("caption")
+    parser.add_argument("--omit", action="append", default=[], metavar="SECTION")
+    args = parser.parse_args()
+    caption, out = args.caption, args.out
+    runs, rows = load(args.tsv)
+    rows = [r for r in rows if r["section"] not in args.omit]
+    if not rows:
+        sys.exit("bench/chart.py: no cases to draw")
 
     # Colour per PHP version, filled without opcache and hollow with it.
     versions = []
@@ -99,7 +109,12 @@ def main():
     ax.set_xscale("log")
     ax.set_xlim(lo, hi)
     ax.set_ylim(ticks[-1] - 0.7, ticks[0] + 0.7)
-    grid = [x for x in (0.01, 0.02, 0.05, 0.1, 0.2, 0.3, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 5.0) if lo <= x <= hi]
+    # Gridlines at 1, 2 and 5 of each decade (and 0.3, 0.7, 1.5 near 1.0) over a
+    # few decades, at the decades alone over more.
+    decades = range(math.floor(math.log10(lo)), math.ceil(math.log10(hi)) + 1)
+    steps = (1.0, 2.0, 5.0) if len(decades) <= 4 else (1.0,)
+    grid = sorted({round(m * 10.0 ** e, 12) for e in decades for m in steps} | {0.3, 0.7, 1.0, 1.5})
+    grid = [x for x in grid if lo <= x <= hi]
     ax.xaxis.set_major_locator(FixedLocator(grid))
     ax.xaxis.set_minor_locator(NullLocator())
     ax.xaxis.set_major_formatter(FuncFormatter(lambda x, _: f"{x:g}×"))

@@ -145,7 +145,8 @@ if [ "$chart" = 1 ]; then
     datas=()
     for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
     "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption"
+    # jump() is timed against stepping, not a builtin, many decades below the rest.
+    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" --omit "jump() against stepping"
 fi
 
 # The report, on stdout and in build/bench/results.md.
