@@ -1,16 +1,19 @@
 // The generators on their own, without PHP: each engine's draw through a
 // vesk_rng record filled as the extension fills it, next to a plain C++
-// reference, and vesk_rng_range over three kinds of span.
+// reference, vesk_rng_range over three kinds of span, and each generator's
+// jump(n) against n draws through the record.
 //
 // Benchmarks are named GROUP/NAME; in each group the one named "ref: ..."
 // is the reference the others are compared with (bench/php/gbench_table.php).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "rng.h"
 #include "generators/glibcrand_core.h"
@@ -48,6 +51,18 @@ uint32_t mt_next32(vesk_rng *rng)
     auto *mt = static_cast<Mt *>(rng->obj);
     if (mt->left == 0) {
         vesk::mt19937::reload<false>(mt->state);
+        mt->cursor = 0;
+        mt->left = VESK_MT_WORDS;
+    }
+    mt->left--;
+    return vesk::mt19937::temper(mt->state[mt->cursor++]);
+}
+
+uint32_t mt_legacy_next32(vesk_rng *rng)
+{
+    auto *mt = static_cast<Mt *>(rng->obj);
+    if (mt->left == 0) {
+        vesk::mt19937::reload<true>(mt->state);
         mt->cursor = 0;
         mt->left = VESK_MT_WORDS;
     }
@@ -317,11 +332,102 @@ BENCHMARK_CAPTURE(BM_range, pow2, 255)->Name("range/0..255 (power of two)");
 BENCHMARK_CAPTURE(BM_range, wide, int64_t{1} << 40)->Name("range/0..2^40");
 BENCHMARK(BM_mt_record)->Name("range/ref: next32 through the record");
 
+// jump(n) against n draws ---------------------------------------------------
+//
+// Groups "jump GENERATOR n=N": jump(N) as the extension calls it, and N
+// draws through the record as the reference. From 10^9 draws on the
+// reference times 10^6 draws and scales the time by N / 10^6.
+
+enum class Gen { mt, mt_legacy, glibc, xs };
+
+struct AnyGen {
+    Mt mt;
+    Glibc g;
+    Xs xs;
+    vesk_rng *rng;
+    explicit AnyGen(Gen kind)
+    {
+        init(mt);
+        init(g);
+        init(xs);
+        if (kind == Gen::mt_legacy) {
+            mt.rng.next32 = mt_legacy_next32;
+        }
+        rng = kind == Gen::glibc ? &g.rng : kind == Gen::xs ? &xs.rng : &mt.rng;
+    }
+    void jump(Gen kind, uint64_t n)
+    {
+        switch (kind) {
+        case Gen::mt:
+        case Gen::mt_legacy:
+            if (kind == Gen::mt) {
+                vesk::mt19937::jump<false>(mt.state, mt.left, n);
+            } else {
+                vesk::mt19937::jump<true>(mt.state, mt.left, n);
+            }
+            mt.cursor = VESK_MT_WORDS - mt.left;
+            break;
+        case Gen::glibc:
+            vesk::glibcrand::jump(g.r, g.pos, n);
+            break;
+        case Gen::xs:
+            vesk::xorshift128plus::jump(xs.s, n);
+            break;
+        }
+    }
+};
+
+constexpr uint64_t STEP_LIMIT = 1000000;
+
+void BM_jump(benchmark::State &state, Gen kind, uint64_t n)
+{
+    AnyGen gen(kind);
+    for (auto _ : state) {
+        gen.jump(kind, n);
+        benchmark::DoNotOptimize(gen.rng);
+    }
+}
+
+void BM_step(benchmark::State &state, Gen kind, uint64_t n)
+{
+    AnyGen gen(kind);
+    vesk_rng *rng = opaque(gen.rng);
+    const uint64_t timed = n < STEP_LIMIT ? n : STEP_LIMIT;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (uint64_t i = 0; i < timed; i++) {
+            benchmark::DoNotOptimize(rng->next32(rng));
+        }
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() * (static_cast<double>(n) / static_cast<double>(timed)));
+    }
+}
+
+void register_jumps()
+{
+    const std::pair<Gen, const char *> gens[] = {
+        {Gen::mt, "mt19937"}, {Gen::mt_legacy, "mt19937 legacy twist"}, {Gen::glibc, "glibcrand"}, {Gen::xs, "xorshift128plus"}};
+    const std::pair<uint64_t, const char *> distances[] = {
+        {1000, "10^3"}, {1000000, "10^6"}, {1000000000, "10^9"}, {uint64_t{1} << 62, "2^62"}, {INT64_MAX, "2^63 - 1"}};
+    for (auto [kind, gen] : gens) {
+        for (auto [n, name] : distances) {
+            std::string group = std::string("jump ") + gen + " n=" + name + "/";
+            benchmark::RegisterBenchmark((group + "jump(n)").c_str(), BM_jump, kind, n);
+            std::string ref = group + "ref: n draws through the record";
+            if (n > STEP_LIMIT) {
+                ref += " (10^6 timed, scaled)";
+            }
+            benchmark::RegisterBenchmark(ref.c_str(), BM_step, kind, n)->UseManualTime();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     self_check();
+    register_jumps();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

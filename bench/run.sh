@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks vesk against PHP's builtins on every PHP here, each without and
-# with opcache (its tracing JIT on PHP 8): the installed PHP 7.4 and 8.2, and
-# PHP 8.4 in its Debian 13 root (scripts/trixie-root.sh, as root only); then
-# its generators against plain C++ references.
+# Benchmarks vesk against PHP's builtins on the engines of scripts/lib/engines.sh
+# marked for it, each without and with opcache (its tracing JIT on PHP 8): the
+# installed PHP 7.4 and 8.2, and PHP 8.4 and 8.5 in their Debian roots
+# (scripts/debian-root.sh, as root only); then its generators against plain
+# C++ references.
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
 # VESK_BENCH_CPU=N runs the PHP benchmarks on CPU N only (taskset), which
@@ -30,18 +31,21 @@ mkdir -p "$out"
 rm -f "$out"/run-*.data "$out"/run-*.md
 results=$out/results.md
 
-# "name php php-config place" per engine; place is host or root.
+. scripts/lib/cache.sh
+. scripts/lib/engines.sh
+
+# "NAME WHERE PHP PHP_CONFIG OPCACHE" per engine (scripts/lib/engines.sh).
 engines=()
-for v in 7.4 8.2; do
-    if command -v "php$v" >/dev/null && command -v "php-config$v" >/dev/null; then
-        engines+=("$v php$v php-config$v host")
+while read -r name where php php_config opcache uses; do
+    vesk_engine_uses "$uses" bench || continue
+    if [ "$where" = host ]; then
+        command -v "$php" >/dev/null && command -v "$php_config" >/dev/null || continue
+    elif [ "$(id -u)" != 0 ]; then
+        echo "bench/run.sh: no PHP $name (its Debian root, $where, needs root)" >&2
+        continue
     fi
-done
-if [ -x scripts/trixie-root.sh ] && [ "$(id -u)" = 0 ]; then
-    engines+=("8.4 php8.4 php-config8.4 root")
-else
-    echo "bench/run.sh: no PHP 8.4 (scripts/trixie-root.sh, as root)" >&2
-fi
+    engines+=("$name $where $php $php_config $opcache")
+done < <(vesk_engines)
 if [ ${#engines[@]} = 0 ]; then
     echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
     exit 1
@@ -81,27 +85,16 @@ php_args=()
 pin=()
 [ -n "${VESK_BENCH_CPU:-}" ] && pin=(taskset -c "$VESK_BENCH_CPU")
 
-# in_place PLACE CMD...: runs CMD on the host or inside the PHP 8.4 root.
-in_place() {
-    local place=$1
-    shift
-    if [ "$place" = root ]; then
-        scripts/trixie-root.sh run "$@"
-    else
-        "$@"
-    fi
-}
-
 # One bench.php run per engine and mode, each written to build/bench/run-N.md
 # and run-N.data, in that order.
 runs=0
 for engine in "${engines[@]}"; do
-    read -r name php php_config place <<<"$engine"
-    in_place "$place" scripts/build.sh "$php_config" "build/php-$name" >&2
+    read -r name where php php_config opcache <<<"$engine"
+    vesk_in "$where" scripts/build.sh "$php_config" "build/php-$name" >&2
     so=$root/build/php-$name/modules/vesk.so
-    ext_dir=$(in_place "$place" "$php_config" --extension-dir)
+    ext_dir=$(vesk_in "$where" "$php_config" --extension-dir)
     modes=(plain)
-    if in_place "$place" test -f "$ext_dir/opcache.so"; then
+    if [[ $opcache != module* ]] || vesk_in "$where" test -f "$ext_dir/opcache.so"; then
         modes+=(opcache)
     else
         echo "bench/run.sh: PHP $name has no opcache.so; without opcache only" >&2
@@ -109,24 +102,19 @@ for engine in "${engines[@]}"; do
     for m in "${modes[@]}"; do
         flags=(-n -d "extension=$so")
         if [ "$m" = opcache ]; then
-            flags+=(-d zend_extension=opcache.so -d opcache.enable_cli=1)
-            [ "$name" != 7.4 ] && flags+=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M)
+            mapfile -t opcache_flags < <(vesk_opcache_flags "$opcache")
+            flags+=("${opcache_flags[@]}")
         fi
         runs=$((runs + 1))
         echo "bench/run.sh: PHP $name, $m" >&2
-        if [ "$place" = root ]; then
-            "${pin[@]}" scripts/trixie-root.sh run env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
-                "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
-        else
-            VESK_SO=$so "${pin[@]}" "$php" "${flags[@]}" bench/php/bench.php "${php_args[@]}" \
-                --data="$out/run-$runs.data" >"$out/run-$runs.md"
-        fi
+        vesk_in "$where" "${pin[@]}" env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
+            "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
     done
 done
 
 # PHP 7.4 has JSON only as a module of its own, loaded by its ini files.
-read -r _ formatter_php _ formatter_place <<<"${engines[-1]}"
-formatter=(in_place "$formatter_place" "$formatter_php")
+read -r _ formatter_where formatter_php _ <<<"${engines[-1]}"
+formatter=(vesk_in "$formatter_where" "$formatter_php")
 "${formatter[@]}" -n -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter+=(-d extension=json)
 
 g++ -O2 -std=c++17 -Wall -Wextra -I src -o "$out/engines" bench/engines.cpp src/common/range.cpp \

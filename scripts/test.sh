@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds vesk for every supported engine on this machine and runs the whole
+# Builds vesk for every engine of scripts/lib/engines.sh and runs the whole
 # test suite on each, plain and with opcache (scripts/lib/test-engine.sh):
-# the packaged PHP 7.4 and 8.2, PHP 8.4 in a Debian 13 root
-# (scripts/trixie-root.sh; needs root), and the engines built from source in
+# the packaged PHP 7.4 and 8.2, PHP 8.4, 8.5 and 8.6 in Debian roots
+# (scripts/debian-root.sh; needs root), and the engines built from source in
 # the shared cache (scripts/build-php.sh).
 #   VESK_VALGRIND=1     also runs the extension's tests under valgrind's
-#                       memcheck on the release engines
+#                       memcheck on the engines marked for it
 #   VESK_ENGINES="..."  only these engines (names as printed, e.g. "7.4 8.4")
 # Ends with one line "N passed, N failed, N skipped" over all runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 . scripts/lib/cache.sh
+. scripts/lib/engines.sh
 
 scripts/install-deps.sh --all
 if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
@@ -25,47 +26,43 @@ if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refge
     g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
 fi
 export VESK_REFGEN="$root/build/tools/refgen"
+# The C++ unit tests of the generator cores (Google Test), run by a test of the suite.
+if [ ! -x build/tools/jump_test ] ||
+    [ -n "$(find tests/unit src/generators -newer build/tools/jump_test -name '*.[ch]*' | head -1)" ]; then
+    g++ -O2 -std=c++17 -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
+        -lgtest -lgtest_main -pthread
+fi
+export VESK_JUMP_TEST="$root/build/tools/jump_test"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
-# run-tests.php traces children under valgrind; the shells and the reference
-# generator the tests start hold no vesk code and would only be slowed down.
-export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen"
+# run-tests.php traces children under valgrind; the shells, the reference
+# generator and the C++ unit tests the tests start hold no vesk code and would
+# only be slowed down.
+export VALGRIND_OPTS="--suppressions=$root/tests/valgrind.supp --trace-children-skip=*/sh,*/bash,*/refgen,*/jump_test"
 # On an engine built with sanitizers any report ends the process, with the
 # report in the output, which fails the test.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# "NAME RUNNER PHP PHP_CONFIG RUN_TESTS" per engine; RUNNER is "-" on this
-# machine, or the command that enters the engine's root.
-engines=()
-for v in 7.4 8.2; do
-    engines+=("$v - php$v php-config$v $(php-config$v --extension-dir)/build/run-tests.php")
-done
-if [ "$(id -u)" = 0 ]; then
-    engines+=("8.4 scripts/trixie-root.sh /usr/bin/php8.4 php-config8.4 /usr/lib/php/20240924/build/run-tests.php")
-else
-    echo "PHP 8.4 is left out: entering its Debian 13 root needs root" >&2
-fi
-for prefix in "$(vesk_cache_dir)"/php-*/; do
-    [ -x "$prefix/bin/php" ] && [ -x "$prefix/bin/php-config" ] && [ -x "$prefix/bin/phpize" ] || continue
-    name=$(basename "$prefix")
-    engines+=("${name#php-} - ${prefix}bin/php ${prefix}bin/php-config ${prefix}lib/php/build/run-tests.php")
-done
-
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
-for engine in "${engines[@]}"; do
-    read -r name runner php php_config run_tests <<<"$engine"
+while read -r name where php php_config opcache uses; do
     if [ -n "${VESK_ENGINES:-}" ] && ! [[ " $VESK_ENGINES " == *" $name "* ]]; then
         continue
     fi
-    command=(scripts/lib/test-engine.sh "$name" "$php" "$php_config" "$run_tests")
-    [ "$runner" = - ] || command=("$runner" run "${command[@]}")
-    { "${command[@]}" || echo "PHP $name: 0 passed, 1 failed, 0 skipped"; } | tee -a "$summary"
-done
+    if [ "$where" != host ] && [ "$(id -u)" != 0 ]; then
+        echo "PHP $name is left out: entering its Debian root ($where) needs root" >&2
+        continue
+    fi
+    { vesk_in "$where" scripts/lib/test-engine.sh "$name" "$php" "$php_config" "$opcache" "$uses" </dev/null ||
+        echo "PHP $name: 0 passed, 1 failed, 0 skipped"; } | tee -a "$summary"
+done < <(vesk_engines)
 
 totals=$(sed -n 's/^PHP .*: \([0-9]*\) passed, \([0-9]*\) failed, \([0-9]*\) skipped$/\1 \2 \3/p' "$summary" |
     awk '{ p += $1; f += $2; s += $3; n++ } END { print p + 0, (n ? f : 1) + 0, s + 0 }')
 read -r passed failed skipped <<<"$totals"
+# Which runs the totals are of: "PHP 8.5 opcache JIT: ..." counts as "8.5 opcache JIT".
+runs=$(sed -n 's/^PHP \(.*\): [0-9]* passed, [0-9]* failed, [0-9]* skipped$/\1/p' "$summary")
+echo "$(grep -c . <<<"$runs") runs: $(paste -sd, <<<"$runs" | sed 's/,/, /g')"
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -1,4 +1,5 @@
-/* Differences between the engine versions vesk builds against (PHP 7.4 to 8.4).
+/* Differences between the engine versions vesk builds against: PHP 7.4 and
+ * every 8.x from 8.0 to 8.6 (tested on 7.4, 8.2, 8.4, 8.5 and 8.6).
  * Everything that depends on PHP_VERSION_ID lives here. */
 #ifndef VESK_COMPAT_H
 #define VESK_COMPAT_H
@@ -25,6 +26,23 @@
 #define VESK_PARSE_NO_ARGUMENTS() ZEND_PARSE_PARAMETERS_NONE()
 #else
 #define VESK_PARSE_NO_ARGUMENTS()
+#endif
+
+/* An argument whose value is out of range: PHP 8 throws ValueError; 7.4,
+ * which has no such class, warns as its own functions do there, and the
+ * call returns null. Either way the method returns. */
+#if PHP_VERSION_ID >= 80000
+#define VESK_ARGUMENT_VALUE_ERROR(num, name, message) \
+    do {                                              \
+        zend_argument_value_error(num, message);      \
+        RETURN_THROWS();                              \
+    } while (0)
+#else
+#define VESK_ARGUMENT_VALUE_ERROR(num, name, message)                                         \
+    do {                                                                                  \
+        php_error_docref(nullptr, E_WARNING, "Argument #%d ($%s) " message, num, name);     \
+        RETURN_NULL();                                                                    \
+    } while (0)
 #endif
 
 /* PHP 7.4 checks the declared parameter types of an internal method before
@@ -59,6 +77,14 @@ inline HashTable *vesk_properties(zend_object *object)
     ZVAL_OBJ(&value, object);
     return zend_std_get_properties(&value);
 }
+#endif
+
+/* PHP 8.5 clones with properties, clone($object, [...]), through the
+ * clone_obj_with handler; the standard one clones, then sets them. */
+#if PHP_VERSION_ID >= 80500
+#define VESK_CLONE_WITH 1
+#else
+#define VESK_CLONE_WITH 0
 #endif
 
 /* PHP 8.2 deprecates dynamic properties unless a class allows them; the
@@ -132,12 +158,6 @@ inline void vesk_visit_slots(HashTable *ht, Visit &&visit)
 extern "C" {
 #include "ext/random/php_random.h"
 }
-
-/* One raw draw: the value and how many of its low bytes are uniform. */
-struct vesk_random_draw {
-    uint64_t value;
-    size_t size;
-};
 
 #if PHP_VERSION_ID >= 80400
 /* Nothing besides the state is handed to the algorithm. */

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "php.h"
-#include "compat.h"
 #include "rng.h"
+#include "compat.h"
 #include "generators/glibcrand_core.h"
 #include "generators/mt19937_core.h"
 
@@ -115,9 +115,13 @@ zend_object *vesk_object_clone(zend_object *source, zend_object *(*create)(zend_
     return clone;
 }
 
-/* Registration. */
+/* Registration. A generator class hands over its raw draw for VESK\Engine
+ * as an engine kind (VESK_ENGINE_KIND, common/randomizer_engine.h), which
+ * the engine then accepts for the class and its subclasses. */
+struct vesk_engine_kind;
 zend_class_entry *vesk_register_class(const char *name, const zend_function_entry *methods,
-                                      zend_object *(*create)(zend_class_entry *), bool serializable);
+                                      zend_object *(*create)(zend_class_entry *), bool serializable,
+                                      const vesk_engine_kind *engine_kind);
 void vesk_init_handlers(zend_object_handlers *handlers, size_t std_offset, zend_object_clone_obj_t clone);
 
 void vesk_register_rng_interface();
@@ -126,6 +130,7 @@ void vesk_register_xorshift128plus();
 void vesk_register_mt19937();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
+void vesk_engine_accept(zend_class_entry *ce, const vesk_engine_kind *kind);
 VESK_API zend_class_entry *ce_VESK_Engine;
 #endif
 

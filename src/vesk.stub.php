@@ -77,6 +77,13 @@ class GLibCRand implements RNGInterface, \Serializable
 
     public function strShuffle(string $string): string {}
 
+    /**
+     * Moves the generator to where $advance raw 32-bit draws would leave it
+     * (next() takes one, next64() two), in logarithmic time. Throws
+     * \ValueError for a negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
+
     /** The state payload: "r:", the state integers, "m:", the properties. */
     public function serialize(): string {}
 
@@ -119,6 +126,13 @@ class MT19937 implements RNGInterface
 
     public function strShuffle(string $string): string {}
 
+    /**
+     * Moves the generator to where $advance raw 32-bit draws would leave it
+     * (next() takes one, next64() two), in logarithmic time. Throws
+     * \ValueError for a negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
+
     /** [0 => the properties, 1 => the state integers]. */
     public function __serialize(): array {}
 
@@ -151,6 +165,13 @@ class MT19937PHP implements RNGInterface
 
     public function strShuffle(string $string): string {}
 
+    /**
+     * Moves the generator to where $advance raw 32-bit draws would leave it
+     * (next() takes one, next64() two), in logarithmic time. Throws
+     * \ValueError for a negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
+
     /** [0 => the properties, 1 => the state integers]. */
     public function __serialize(): array {}
 
@@ -182,6 +203,13 @@ class MT19937MB implements RNGInterface
     public function arrayRand($arg, $num = 1) {}
 
     public function strShuffle(string $string): string {}
+
+    /**
+     * Moves the generator to where $advance raw 32-bit draws would leave it
+     * (next() takes one, next64() two), in logarithmic time. Throws
+     * \ValueError for a negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
 
     /** [0 => the properties, 1 => the state integers]. */
     public function __serialize(): array {}
@@ -217,6 +245,13 @@ class XorShift128Plus implements RNGInterface, \Serializable
     public function arrayRand($arg, $num = 1) {}
 
     public function strShuffle(string $string): string {}
+
+    /**
+     * Moves the generator to where $advance steps would leave it (next(),
+     * next64() and each 32-bit draw take one), in logarithmic time. Throws
+     * \ValueError for a negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
 
     public function serialize(): string {}
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 979bb3e3fce35e6d49d02b1fed5fab838fc1ad13 */
+ * Stub hash: d23c44882e175c30407ecbf552a47ea406e590da */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -42,6 +42,10 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_GLibCRand_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_jump, 0, 1, IS_VOID, 0)
+	ZEND_ARG_TYPE_INFO(0, advance, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_serialize, 0, 0, IS_STRING, 0)
 ZEND_END_ARG_INFO()
 
@@ -70,6 +74,8 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_MT19937_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+#define arginfo_class_VESK_MT19937_jump arginfo_class_VESK_GLibCRand_jump
+
 #define arginfo_class_VESK_MT19937___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_MT19937___unserialize arginfo_class_VESK_GLibCRand___unserialize
@@ -87,6 +93,8 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_MT19937PHP_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
 
 #define arginfo_class_VESK_MT19937PHP_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_MT19937PHP_jump arginfo_class_VESK_GLibCRand_jump
 
 #define arginfo_class_VESK_MT19937PHP___serialize arginfo_class_VESK_GLibCRand___serialize
 
@@ -106,6 +114,8 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_MT19937MB_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+#define arginfo_class_VESK_MT19937MB_jump arginfo_class_VESK_GLibCRand_jump
+
 #define arginfo_class_VESK_MT19937MB___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_MT19937MB___unserialize arginfo_class_VESK_GLibCRand___unserialize
@@ -123,6 +133,8 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_XorShift128Plus_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
 
 #define arginfo_class_VESK_XorShift128Plus_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_XorShift128Plus_jump arginfo_class_VESK_GLibCRand_jump
 
 #define arginfo_class_VESK_XorShift128Plus_serialize arginfo_class_VESK_GLibCRand_serialize
 

@@ -406,6 +406,33 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
 
+/* jump(n) against n next() calls, every class. From 10^9 on, stepping is timed
+ * over 10^6 calls and scaled by n / 10^6. */
+$distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
+foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    foreach ($distances as [$distance, $name]) {
+        $timed = min($distance, 1000000);
+        $steps = function (int $n) use ($g, $distance, $timed): float {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                for ($k = 0; $k < $timed; $k++) {
+                    $g->next();
+                }
+            }
+            return (hrtime(true) - $t) * ($distance / $timed);
+        };
+        add_case('jump() against stepping', "`$class::jump($name)`", function (int $n) use ($g, $distance): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->jump($distance);
+            }
+            return hrtime(true) - $t;
+        }, "$name `next()` calls" . ($timed < $distance ? ' (10^6 timed, scaled)' : ''), $steps, 'jump ≤ 1.0× stepping');
+    }
+}
+
 if ($filter !== null) {
     $cases = array_values(array_filter($cases, function ($c) use ($filter) {
         return preg_match($filter, $c['section'] . ' ' . $c['label']);

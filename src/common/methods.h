@@ -10,6 +10,7 @@
  *       static zend_long next(block *);
  *       static zend_long next64(block *);
  *       static int64_t range(block *, int64_t min, int64_t max); // min <= max
+ *       static void jump(block *, uint64_t advance);
  *   };
  */
 #ifndef VESK_METHODS_H
@@ -78,6 +79,22 @@ ZEND_NAMED_FUNCTION(vesk_method_range)
         return;
     }
     RETURN_LONG(Kind::range(vesk_this_block<Kind>(execute_data), Z_LVAL(args[0]), Z_LVAL(args[1])));
+}
+
+/* jump(): where $advance raw draws would leave the generator. A negative
+ * $advance changes nothing. */
+template <typename Kind>
+ZEND_NAMED_FUNCTION(vesk_method_jump)
+{
+    zend_long advance;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_LONG(advance)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (advance < 0) {
+        VESK_ARGUMENT_VALUE_ERROR(1, "advance", "must be greater than or equal to 0");
+    }
+    Kind::jump(vesk_this_block<Kind>(execute_data), static_cast<uint64_t>(advance));
 }
 
 ZEND_NAMED_FUNCTION(vesk_method_shuffle);

@@ -4,7 +4,8 @@
 #include "zend_interfaces.h"
 
 zend_class_entry *vesk_register_class(const char *name, const zend_function_entry *methods,
-                                      zend_object *(*create)(zend_class_entry *), bool serializable)
+                                      zend_object *(*create)(zend_class_entry *), bool serializable,
+                                      const vesk_engine_kind *engine_kind)
 {
     zend_class_entry ce;
     INIT_CLASS_ENTRY_EX(ce, name, strlen(name), methods);
@@ -16,6 +17,13 @@ zend_class_entry *vesk_register_class(const char *name, const zend_function_entr
         zend_class_implements(registered, 1, zend_ce_serializable);
     }
     registered->create_object = create;
+#if VESK_RANDOM_ENGINE
+    if (engine_kind) {
+        vesk_engine_accept(registered, engine_kind);
+    }
+#else
+    (void)engine_kind;
+#endif
     return registered;
 }
 

@@ -1,35 +1,19 @@
 /* VESK\Engine: a Random\Engine of the internal kind over a vesk generator.
  * Random\Randomizer calls an internal engine's algorithm in C: this one draws
  * through the wrapped generator's record, its range being the record's range
- * slot and its generate one raw draw. */
-#include "vesk.h"
+ * slot and its generate the raw draw its class handed over when it
+ * registered. */
+#include "common/randomizer_engine.h"
 
 #if VESK_RANDOM_ENGINE
 
-#include "zend_exceptions.h"
+#include "zend_smart_str.h"
 #include "vesk_arginfo.h"
 #include "common/payload.h"
-#include "generators/mt19937_draw.h"
 
 zend_class_entry *ce_VESK_Engine = nullptr;
 
 static zend_object_handlers vesk_engine_handlers;
-
-/* What the algorithm works on. */
-struct vesk_engine_state {
-    vesk_rng *rng; /* the generator's record, or vesk_engine_empty */
-    const struct vesk_engine_kind *kind;
-    zval generator; /* a counted reference, or undef */
-    /* The last range call and how often in a row it gave the same value. */
-    zend_long last_min, last_max, last_value;
-    uint32_t repeats;
-};
-
-/* A working generator gives one value for the same bounds this often in a
- * row with probability below 2^-63; a generator whose constructor never ran
- * does it forever, and the Randomizer's loops that wait for a new value would
- * never end. */
-constexpr uint32_t VESK_ENGINE_MAX_REPEATS = 64;
 
 struct vesk_engine {
     vesk_engine_state state;
@@ -71,86 +55,54 @@ static int64_t vesk_engine_empty_range(vesk_rng *, int64_t min, int64_t)
 }
 
 static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr, nullptr};
-/* One raw draw, only as many low bytes as are uniform: the record's next64,
- * its next32 shifted, or for the MT classes their draw inlined. Made for each
- * kind of generator, so that a draw costs the Randomizer no tests. */
-template <unsigned Shift, size_t Size>
-struct vesk_engine_next32 {
-    static vesk_random_draw draw(vesk_rng *rng) { return {uint64_t{rng->next32(rng)} >> Shift, Size}; }
+
+struct vesk_engine_empty_draw {
+    static vesk_random_draw draw(vesk_rng *rng) { return {rng->next32(rng), 8}; }
 };
 
-struct vesk_engine_next64 {
-    static vesk_random_draw draw(vesk_rng *rng) { return {rng->next64(rng), 8}; }
-};
+static constexpr const vesk_engine_kind *vesk_engine_empty_kind = VESK_ENGINE_KIND(vesk_engine_empty_draw);
 
-struct vesk_engine_mt19937_draw {
-    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4}; }
-};
-
-template <typename Draw>
-static vesk_random_draw vesk_engine_generate(vesk_engine_state *state)
-{
-    return Draw::draw(state->rng);
-}
-
-static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend_long max)
-{
-    zend_long value = state->rng->range(state->rng, min, max);
-    if (value != state->last_value || min != state->last_min || max != state->last_max || min == max) {
-        state->last_min = min;
-        state->last_max = max;
-        state->last_value = value;
-        state->repeats = 0;
-    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1 && !EG(exception)) {
-        state->repeats = 0;
-        zend_throw_error(random_ce_Random_BrokenRandomEngineError,
-                         "The generator returned the same value in %u draws in a row; is it seeded?",
-                         VESK_ENGINE_MAX_REPEATS);
-    }
-    return value;
-}
-
-/* A kind of generator: its raw draw, and the engine's algorithm over it. */
-struct vesk_engine_kind {
-    vesk_random_draw (*generate)(vesk_engine_state *state);
-    const php_random_algo *algo;
-};
-
-template <typename Draw>
-constexpr vesk_engine_kind vesk_engine_kind_of_draw = {
-    vesk_engine_generate<Draw>, &vesk_random_algo<vesk_engine_state, vesk_engine_generate<Draw>, vesk_engine_range>::algo};
-
-/* glibc's draws have 31 bits, of which the low ones are the weakest: bits 7
- * to 30, three bytes. XorShift128Plus gives its whole 64-bit output, the MT
- * classes their 32-bit draw; an engine without a generator, full draws. */
-static constexpr const vesk_engine_kind *vesk_engine_glibcrand = &vesk_engine_kind_of_draw<vesk_engine_next32<7, 3>>;
-static constexpr const vesk_engine_kind *vesk_engine_mt19937 = &vesk_engine_kind_of_draw<vesk_engine_mt19937_draw>;
-static constexpr const vesk_engine_kind *vesk_engine_xorshift128plus = &vesk_engine_kind_of_draw<vesk_engine_next64>;
-static constexpr const vesk_engine_kind *vesk_engine_empty_kind = &vesk_engine_kind_of_draw<vesk_engine_next32<0, 8>>;
-
-/* The classes accepted, with their subclasses. */
-static const struct {
-    zend_class_entry *const *ce;
+/* The classes accepted, with their subclasses, in the order they registered. */
+static struct {
+    zend_class_entry *ce;
     const vesk_engine_kind *kind;
-} vesk_engine_classes[] = {
-    {&ce_VESK_GLibCRand, vesk_engine_glibcrand},
-    {&ce_VESK_MT19937, vesk_engine_mt19937},
-    {&ce_VESK_MT19937PHP, vesk_engine_mt19937},
-    {&ce_VESK_MT19937MB, vesk_engine_mt19937},
-    {&ce_VESK_XorShift128Plus, vesk_engine_xorshift128plus},
-};
+} vesk_engine_classes[16];
+static size_t vesk_engine_class_count = 0;
+
+void vesk_engine_accept(zend_class_entry *ce, const vesk_engine_kind *kind)
+{
+    constexpr size_t capacity = sizeof vesk_engine_classes / sizeof vesk_engine_classes[0];
+    ZEND_ASSERT(vesk_engine_class_count < capacity);
+    if (vesk_engine_class_count < capacity) {
+        vesk_engine_classes[vesk_engine_class_count++] = {ce, kind};
+    }
+}
 
 static const vesk_engine_kind *vesk_engine_kind_of(const zval *value)
 {
     if (Z_TYPE_P(value) != IS_OBJECT) {
         return nullptr;
     }
-    for (const auto &accepted : vesk_engine_classes) {
-        if (instanceof_function(Z_OBJCE_P(value), *accepted.ce)) {
-            return accepted.kind;
+    for (size_t i = 0; i < vesk_engine_class_count; i++) {
+        if (instanceof_function(Z_OBJCE_P(value), vesk_engine_classes[i].ce)) {
+            return vesk_engine_classes[i].kind;
         }
     }
     return nullptr;
+}
+
+/* "A, B or C": the classes accepted. */
+static zend_string *vesk_engine_accepted_names()
+{
+    smart_str names = {};
+    for (size_t i = 0; i < vesk_engine_class_count; i++) {
+        if (i > 0) {
+            smart_str_appends(&names, i + 1 == vesk_engine_class_count ? " or " : ", ");
+        }
+        smart_str_append(&names, vesk_engine_classes[i].ce->name);
+    }
+    smart_str_0(&names);
+    return names.s ? names.s : ZSTR_EMPTY_ALLOC();
 }
 
 /* Draws through the kind's algorithm over the given record. */
@@ -206,6 +158,27 @@ static zend_object *vesk_engine_clone(zend_object *source)
     return clone;
 }
 
+#if VESK_CLONE_WITH
+/* clone($engine, [...]): an engine has no properties, so any given are
+ * refused before anything is cloned. */
+static zend_object *vesk_engine_clone_with(zend_object *source, const zend_class_entry *, const HashTable *properties)
+{
+    zend_string *name;
+    zend_ulong index;
+    ZEND_HASH_FOREACH_KEY(const_cast<HashTable *>(properties), index, name) {
+        if (name) {
+            zend_throw_error(nullptr, "VESK\\Engine has no properties: a clone of it cannot set \"%s\"",
+                             ZSTR_VAL(name));
+        } else {
+            zend_throw_error(nullptr, "VESK\\Engine has no properties: a clone of it cannot set \"" ZEND_ULONG_FMT "\"",
+                             index);
+        }
+        return nullptr;
+    } ZEND_HASH_FOREACH_END();
+    return vesk_engine_clone(source);
+}
+#endif
+
 /* The generator, for the cycle collector. */
 static HashTable *vesk_engine_get_gc(zend_object *object, zval **table, int *n)
 {
@@ -224,10 +197,10 @@ static ZEND_METHOD(VESK_Engine, __construct)
 
     const vesk_engine_kind *kind = vesk_engine_kind_of(rng);
     if (!kind) {
-        zend_argument_type_error(1,
-                                 "must be a VESK\\GLibCRand, VESK\\MT19937, VESK\\MT19937PHP, VESK\\MT19937MB or "
-                                 "VESK\\XorShift128Plus, or of a class derived from one of them, %s given",
+        zend_string *names = vesk_engine_accepted_names();
+        zend_argument_type_error(1, "must be a %s, or of a class derived from one of them, %s given", ZSTR_VAL(names),
                                  Z_TYPE_P(rng) == IS_OBJECT ? ZSTR_VAL(Z_OBJCE_P(rng)->name) : zend_zval_type_name(rng));
+        zend_string_release(names);
         RETURN_THROWS();
     }
     vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng), kind);
@@ -307,6 +280,9 @@ void vesk_register_engine()
     vesk_engine_handlers.offset = static_cast<int>(vesk_engine_std);
     vesk_engine_handlers.free_obj = vesk_engine_free;
     vesk_engine_handlers.clone_obj = vesk_engine_clone;
+#if VESK_CLONE_WITH
+    vesk_engine_handlers.clone_obj_with = vesk_engine_clone_with;
+#endif
     vesk_engine_handlers.get_gc = vesk_engine_get_gc;
 }
 

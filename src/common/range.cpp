@@ -1,4 +1,4 @@
-/* The uniform range slot of MT19937 and XorShift128Plus records. */
+/* The uniform range slot, for the records whose range is uniform. */
 #include "rng.h"
 
 int64_t vesk_rng_range(vesk_rng *rng, int64_t min, int64_t max)

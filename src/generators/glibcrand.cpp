@@ -4,6 +4,7 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_GLibCRand = nullptr;
 
@@ -41,6 +42,16 @@ struct vesk_glibcrand_kind {
     static int64_t range(block *g, int64_t min, int64_t max)
     {
         return vesk_glibcrand_reduce(vesk_glibcrand_draws{g}, min, max);
+    }
+    static void jump(block *g, uint64_t advance) { vesk::glibcrand::jump(g->r, g->pos, advance); }
+};
+
+/* The Randomizer's raw draw: of the 31 bits, whose low ones are the
+ * weakest, bits 7 to 30, three bytes. */
+struct vesk_glibcrand_engine_draw {
+    static vesk_random_draw draw(vesk_rng *rng)
+    {
+        return {uint64_t{vesk_glibcrand_draw(static_cast<vesk_glibcrand *>(rng->obj))} >> 7, 3};
     }
 };
 
@@ -100,12 +111,14 @@ VESK_PAYLOAD_METHODS(VESK_GLibCRand, vesk_glibcrand_codec)
 static const zend_function_entry vesk_glibcrand_methods[] = {
     ZEND_ME(VESK_GLibCRand, __construct, arginfo_class_VESK_GLibCRand___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(vesk_glibcrand_kind, vesk_method_array_rand_sequential)
+    ZEND_FENTRY(jump, vesk_method_jump<vesk_glibcrand_kind>, arginfo_class_VESK_GLibCRand_jump, ZEND_ACC_PUBLIC)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_GLibCRand)
     ZEND_FE_END
 };
 
 void vesk_register_glibcrand()
 {
-    ce_VESK_GLibCRand = vesk_register_class("VESK\\GLibCRand", vesk_glibcrand_methods, vesk_glibcrand_create, true);
+    ce_VESK_GLibCRand = vesk_register_class("VESK\\GLibCRand", vesk_glibcrand_methods, vesk_glibcrand_create, true,
+                                           VESK_ENGINE_KIND(vesk_glibcrand_engine_draw));
     vesk_init_handlers(&vesk_glibcrand_handlers, offsetof(vesk_glibcrand, std), vesk_glibcrand_clone);
 }

@@ -52,6 +52,108 @@ inline uint32_t step(int32_t *r, int32_t &pos)
     return w >> 1;
 }
 
+/* Jumping ahead (Kitamasa's method). Each value is a fixed linear
+ * combination, modulo 2^32, of any 31 consecutive ones: x[m + e] =
+ * sum c_j x[m + j] for c = x^e mod (x^31 - x^28 - 1), the recurrence's
+ * characteristic polynomial, over Z/2^32. */
+namespace jump_detail {
+
+constexpr int DEGREE = LAG_LONG;
+
+/* a = a^2 mod x^31 - x^28 - 1. */
+inline void square_mod(uint32_t *a)
+{
+    uint32_t p[2 * DEGREE - 1] = {};
+    for (int i = 0; i < DEGREE; i++) {
+        if (a[i] == 0) continue;
+        p[2 * i] += a[i] * a[i];
+        uint32_t twice = 2 * a[i];
+        for (int j = i + 1; j < DEGREE; j++) {
+            p[i + j] += twice * a[j];
+        }
+    }
+    for (int k = 2 * DEGREE - 2; k >= DEGREE; k--) {
+        p[k - LAG_SHORT] += p[k];
+        p[k - LAG_LONG] += p[k];
+    }
+    for (int i = 0; i < DEGREE; i++) {
+        a[i] = p[i];
+    }
+}
+
+/* a = x a mod x^31 - x^28 - 1. */
+inline void times_x_mod(uint32_t *a)
+{
+    uint32_t top = a[DEGREE - 1];
+    for (int i = DEGREE - 1; i > 0; i--) {
+        a[i] = a[i - 1];
+    }
+    a[0] = top;
+    a[DEGREE - LAG_SHORT] += top;
+}
+
+/* c = x^e mod x^31 - x^28 - 1. */
+inline void x_pow_mod(uint64_t e, uint32_t *c)
+{
+    for (int i = 0; i < DEGREE; i++) c[i] = 0;
+    int b = 63;
+    uint64_t head = 0;
+    while (b >= 0 && ((head << 1) | (e >> b & 1)) < static_cast<uint64_t>(DEGREE)) {
+        head = (head << 1) | (e >> b & 1);
+        b--;
+    }
+    c[head] = 1;
+    for (; b >= 0; b--) {
+        square_mod(c);
+        if (e >> b & 1) {
+            times_x_mod(c);
+        }
+    }
+}
+
+} // namespace jump_detail
+
+/* Below this many draws, stepping is faster. */
+constexpr uint64_t JUMP_STEPS = 4096;
+
+/* Where n draws leave the ring and pos. Past 344 draws the whole ring is
+ * new: values n - 313 ... n + 30 counted from the oldest of the 31 that the
+ * recurrence reads, 31 of them by Kitamasa's method and the rest by the
+ * recurrence. */
+inline void jump(int32_t *r, int32_t &pos, uint64_t n)
+{
+    using namespace jump_detail;
+    if (n < JUMP_STEPS) {
+        while (n--) {
+            step(r, pos);
+        }
+        return;
+    }
+    constexpr int words = VESK_GLIBCRAND_WORDS;
+    uint32_t base[DEGREE];
+    for (int j = 0; j < DEGREE; j++) {
+        base[j] = static_cast<uint32_t>(r[(pos - DEGREE + j + words) % words]);
+    }
+    uint32_t c[DEGREE], v[words];
+    x_pow_mod(n - (words - DEGREE), c);
+    for (int i = 0; i < DEGREE; i++) {
+        uint32_t sum = 0;
+        for (int j = 0; j < DEGREE; j++) {
+            sum += c[j] * base[j];
+        }
+        v[i] = sum;
+        times_x_mod(c);
+    }
+    for (int i = DEGREE; i < words; i++) {
+        v[i] = v[i - LAG_SHORT] + v[i - LAG_LONG];
+    }
+    int end = static_cast<int>((static_cast<uint64_t>(pos) + n % words) % words);
+    for (int i = 0; i < words; i++) {
+        r[(end + i) % words] = static_cast<int32_t>(v[i]);
+    }
+    pos = end;
+}
+
 } // namespace vesk::glibcrand
 
 #endif

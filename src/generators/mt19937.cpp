@@ -8,6 +8,7 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_MT19937 = nullptr;
 zend_class_entry *ce_VESK_MT19937PHP = nullptr;
@@ -87,6 +88,20 @@ struct vesk_mt19937_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
     static zend_long next64(block *mt) { return vesk_compose63([mt] { return vesk_mt19937_draw(mt); }); }
     static int64_t range(block *mt, int64_t min, int64_t max) { return reduce(vesk_mt19937_draws{mt}, min, max); }
+    static void jump(block *mt, uint64_t advance)
+    {
+        if (mt->mode == VESK_MT_LEGACY) {
+            vesk::mt19937::jump<true>(mt->state, mt->left, advance);
+        } else {
+            vesk::mt19937::jump<false>(mt->state, mt->left, advance);
+        }
+        mt->cursor = VESK_MT_WORDS - mt->left;
+    }
+};
+
+/* The Randomizer's raw draw: the 32-bit draw, four bytes. */
+struct vesk_mt19937_engine_draw {
+    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4}; }
 };
 
 using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;
@@ -174,6 +189,7 @@ template <typename Kind>
 static const zend_function_entry vesk_mt19937_methods[] = {
     ZEND_ME(VESK_MT19937, __construct, arginfo_class_VESK_MT19937___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(Kind, vesk_method_array_rand)
+    ZEND_FENTRY(jump, vesk_method_jump<Kind>, arginfo_class_VESK_MT19937_jump, ZEND_ACC_PUBLIC)
     VESK_STATE_METHOD_ENTRIES(VESK_MT19937)
     ZEND_FE_END
 };
@@ -182,11 +198,12 @@ static const zend_function_entry vesk_mt19937_methods[] = {
  * range() only. */
 void vesk_register_mt19937()
 {
+    const vesk_engine_kind *engine = VESK_ENGINE_KIND(vesk_mt19937_engine_draw);
     ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_methods<vesk_mt19937_uniform_kind>,
-                                          vesk_mt19937_create, false);
+                                          vesk_mt19937_create, false, engine);
     vesk_init_handlers(&vesk_mt19937_handlers, offsetof(vesk_mt19937, std), vesk_mt19937_clone);
     ce_VESK_MT19937PHP = vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_methods<vesk_mt19937php_kind>,
-                                             vesk_mt19937php_create, false);
+                                             vesk_mt19937php_create, false, engine);
     ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_methods<vesk_mt19937mb_kind>,
-                                            vesk_mt19937mb_create, false);
+                                            vesk_mt19937mb_create, false, engine);
 }

@@ -7,6 +7,9 @@
 #define VESK_MT19937_CORE_H
 
 #include <cstdint>
+#include <cstring>
+
+#include "generators/gf2_poly.h"
 
 constexpr int VESK_MT_WORDS = 624;
 
@@ -63,6 +66,112 @@ inline uint32_t temper(uint32_t y)
     y ^= (y << 7) & 0x9D2C5680u;
     y ^= (y << 15) & 0xEFC60000u;
     return y ^ (y >> 18);
+}
+
+/* Jumping ahead. The reload is the word step x[k + 624] = twist(x[k + 397],
+ * x[k], x[k + 1]) run 624 times, over GF(2) a linear map of the window
+ * x[k .. k + 623]. After one step the window holds only what the step keeps
+ * of x[k] (the top bit; the top and low bits in the legacy twist), and there
+ * the step's characteristic polynomial has degree 19937 (19938 in the legacy
+ * twist). These are them, below their degree; the C++ test finds them again
+ * by Berlekamp-Massey over output bits. */
+inline constexpr uint16_t PHI_TERMS[] = {
+    19314, 19087, 18860, 18691, 18633, 18406, 18237, 18179, 18068, 17952, 17841, 17783, 17725, 17498,
+    17445, 17329, 17271, 17160, 17044, 16933, 16875, 16822, 16817, 16595, 16590, 16537, 16421, 16368,
+    16363, 16252, 16141, 16136, 16025, 15967, 15909, 15682, 15629, 15576, 15513, 15455, 15349, 15344,
+    15228, 15117, 15059, 15006, 15001, 14953, 14779, 14774, 14721, 14605, 14552, 14547, 14436, 14325,
+    14320, 14209, 14151, 14093, 13866, 13813, 13760, 13697, 13639, 13533, 13528, 13412, 13301, 13243,
+    13190, 13185, 13137, 12963, 12958, 12905, 12789, 12736, 12731, 12673, 12620, 12509, 12504, 12393,
+    12335, 12277, 11997, 11944, 11881, 11838, 11717, 11712, 11611, 11485, 11384, 11374, 11321, 11215,
+    11157, 11147, 11089, 10920, 10761, 10693, 10128, 9969, 9901, 9505, 8206, 7979, 7752, 7583,
+    7525, 7477, 7129, 6569, 6337, 5661, 4753, 4362, 4135, 3908, 3681, 3454, 3227, 3000,
+    2773, 2493, 1870, 1643, 1585, 1416, 1189, 0,
+};
+
+inline constexpr uint16_t PHI_LEGACY_TERMS[] = {
+    19314, 19087, 18860, 18691, 18633, 18406, 18237, 18179, 18068, 17952, 17841, 17783, 17725, 17498,
+    17445, 17329, 17271, 17160, 17044, 16933, 16875, 16822, 16817, 16595, 16590, 16537, 16421, 16368,
+    16363, 16252, 16141, 16136, 16025, 15967, 15909, 15682, 15629, 15576, 15513, 15455, 15349, 15344,
+    15228, 15117, 15059, 15006, 15001, 14953, 14779, 14774, 14721, 14605, 14552, 14547, 14436, 14325,
+    14320, 14209, 14151, 14093, 13866, 13813, 13760, 13697, 13639, 13533, 13528, 13412, 13301, 13243,
+    13190, 13185, 13137, 12963, 12958, 12905, 12789, 12736, 12731, 12674, 12620, 12509, 12504, 12393,
+    12335, 12277, 11997, 11944, 11881, 11838, 11717, 11712, 11611, 11485, 11384, 11374, 11321, 11215,
+    11157, 11147, 11089, 10920, 10761, 10693, 10128, 9969, 9901, 9505, 8206, 7979, 7752, 7583,
+    7525, 7477, 7129, 6569, 6337, 5661, 4753, 4362, 4135, 3908, 3681, 3454, 3227, 3000,
+    2773, 2493, 1870, 1643, 1585, 1416, 1189, 0,
+};
+
+inline constexpr gf2::modulus PHI = {19937, PHI_TERMS, sizeof PHI_TERMS / sizeof PHI_TERMS[0]};
+inline constexpr gf2::modulus PHI_LEGACY = {19938, PHI_LEGACY_TERMS, sizeof PHI_LEGACY_TERMS / sizeof PHI_LEGACY_TERMS[0]};
+
+/* Up to this many reloads, reloading is faster than the polynomial. */
+constexpr uint64_t JUMP_RELOADS = 8192;
+
+/* The table after steps word steps (steps >= 1), from the first: the window
+ * one step on, w, and g(A) w for g = x^(steps - 1) mod phi, by Horner's
+ * rule, in a buffer through which the window slides. */
+template <bool legacy>
+inline void advance_words(uint32_t *s, uint64_t steps)
+{
+    constexpr int n = VESK_MT_WORDS;
+    constexpr gf2::modulus phi = legacy ? PHI_LEGACY : PHI;
+    uint32_t w[n];
+    std::memcpy(w, s + 1, (n - 1) * sizeof(uint32_t));
+    w[n - 1] = twist<legacy>(s[SHIFT], s[0], s[1]);
+
+    uint64_t g[gf2::words_for(phi.degree)];
+    uint64_t scratch[2 * gf2::words_for(phi.degree)];
+    gf2::x_pow_mod(steps - 1, g, scratch, phi);
+
+    constexpr int capacity = 8 * n;
+    uint32_t buf[capacity];
+    int p = 0;
+    gf2::horner(
+        g, phi.degree, [&] { std::memcpy(buf, w, sizeof w); },
+        [&] {
+            buf[p + n] = twist<legacy>(buf[p + SHIFT], buf[p], buf[p + 1]);
+            if (++p == capacity - n) {
+                std::memmove(buf, buf + p, n * sizeof(uint32_t));
+                p = 0;
+            }
+        },
+        [&] {
+            uint32_t *a = buf + p;
+            for (int i = 0; i < n; i++) {
+                a[i] ^= w[i];
+            }
+        });
+    std::memcpy(s, buf + p, n * sizeof(uint32_t));
+}
+
+/* The table after the given number of reloads. */
+template <bool legacy>
+inline void advance(uint32_t *s, uint64_t reloads)
+{
+    if (reloads <= JUMP_RELOADS) {
+        while (reloads--) {
+            reload<legacy>(s);
+        }
+        return;
+    }
+    advance_words<legacy>(s, reloads * VESK_MT_WORDS);
+}
+
+/* Where n draws leave a table and its count of words left (0 ... 624), in
+ * logarithmic time. Draws first use up the words left, then each 624 more
+ * reload once. */
+template <bool legacy>
+inline void jump(uint32_t *s, int32_t &left, uint64_t n)
+{
+    uint64_t have = static_cast<uint64_t>(left);
+    if (n <= have) {
+        left = static_cast<int32_t>(have - n);
+        return;
+    }
+    uint64_t rest = n - have;
+    uint64_t reloads = rest / VESK_MT_WORDS + (rest % VESK_MT_WORDS != 0);
+    advance<legacy>(s, reloads);
+    left = static_cast<int32_t>(reloads * VESK_MT_WORDS - rest);
 }
 
 } // namespace vesk::mt19937

@@ -1,5 +1,5 @@
 /* One draw of an MT19937 object block, inlined wherever MT draws are hot:
- * its methods, its record, and VESK\Engine. */
+ * its methods, its record and its raw draw for VESK\Engine. */
 #ifndef VESK_MT19937_DRAW_H
 #define VESK_MT19937_DRAW_H
 

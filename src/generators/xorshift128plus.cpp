@@ -7,6 +7,7 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
@@ -46,6 +47,12 @@ struct vesk_xorshift128plus_kind {
     {
         return vesk_range_uniform(vesk_xorshift128plus_draws{x}, min, max);
     }
+    static void jump(block *x, uint64_t advance) { vesk::xorshift128plus::jump(x->s, advance); }
+};
+
+/* The Randomizer's raw draw: a whole output, eight bytes. */
+struct vesk_xorshift128plus_engine_draw {
+    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_xorshift128plus_of(rng).next64(), 8}; }
 };
 
 static zend_object *vesk_xorshift128plus_create(zend_class_entry *ce)
@@ -95,6 +102,8 @@ VESK_PAYLOAD_METHODS(VESK_XorShift128Plus, vesk_xorshift128plus_codec)
 static const zend_function_entry vesk_xorshift128plus_methods[] = {
     ZEND_ME(VESK_XorShift128Plus, __construct, arginfo_class_VESK_XorShift128Plus___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(vesk_xorshift128plus_kind, vesk_method_array_rand)
+    ZEND_FENTRY(jump, vesk_method_jump<vesk_xorshift128plus_kind>, arginfo_class_VESK_XorShift128Plus_jump,
+                ZEND_ACC_PUBLIC)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_XorShift128Plus)
     ZEND_FE_END
 };
@@ -102,7 +111,8 @@ static const zend_function_entry vesk_xorshift128plus_methods[] = {
 void vesk_register_xorshift128plus()
 {
     ce_VESK_XorShift128Plus = vesk_register_class("VESK\\XorShift128Plus", vesk_xorshift128plus_methods,
-                                                  vesk_xorshift128plus_create, true);
+                                                  vesk_xorshift128plus_create, true,
+                                                  VESK_ENGINE_KIND(vesk_xorshift128plus_engine_draw));
     vesk_init_handlers(&vesk_xorshift128plus_handlers, offsetof(vesk_xorshift128plus, std),
                        vesk_xorshift128plus_clone);
 }

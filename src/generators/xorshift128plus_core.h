@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "generators/gf2_poly.h"
+
 namespace vesk::xorshift128plus {
 
 constexpr uint64_t SPLITMIX64_GAMMA = 0x9E3779B97F4A7C15u;
@@ -33,6 +35,41 @@ inline uint64_t step(uint64_t *s)
     s1 ^= s1 << 23;
     s[1] = s1 ^ s0 ^ (s1 >> 18) ^ (s0 >> 5);
     return result;
+}
+
+/* Jumping ahead. The step is linear over GF(2) on the 128 state bits; its
+ * characteristic polynomial has degree 128, with these terms below it (the
+ * C++ test finds them again by Berlekamp-Massey). */
+inline constexpr uint16_t PHI_TERMS[] = {
+    125, 123, 118, 114, 111, 110, 106, 104, 103, 102, 100, 98, 93, 91,
+    90, 87, 85, 83, 82, 81, 80, 78, 77, 76, 75, 74, 72, 71,
+    69, 68, 57, 54, 51, 50, 49, 48, 42, 41, 39, 38, 37, 36,
+    35, 33, 31, 30, 29, 27, 24, 23, 22, 21, 18, 17, 12, 11,
+    10, 8, 7, 5, 3, 2, 1, 0,
+};
+
+inline constexpr gf2::modulus PHI = {128, PHI_TERMS, sizeof PHI_TERMS / sizeof PHI_TERMS[0]};
+
+/* Below this many steps, stepping is faster. */
+constexpr uint64_t JUMP_STEPS = 4096;
+
+/* Where n steps leave the state: g(A) s for g = x^n mod phi. */
+inline void jump(uint64_t *s, uint64_t n)
+{
+    if (n < JUMP_STEPS) {
+        while (n--) {
+            step(s);
+        }
+        return;
+    }
+    uint64_t g[2], scratch[4];
+    gf2::x_pow_mod(n, g, scratch, PHI);
+    uint64_t a[2] = {0, 0};
+    gf2::horner(
+        g, PHI.degree, [&] { a[0] = s[0], a[1] = s[1]; }, [&] { step(a); },
+        [&] { a[0] ^= s[0], a[1] ^= s[1]; });
+    s[0] = a[0];
+    s[1] = a[1];
 }
 
 } // namespace vesk::xorshift128plus

@@ -19,6 +19,9 @@ $cases = [
     ['strShuffle', [[]], engine_error('type', 'strShuffle', 1, 'string', 'string', 'array')],
     ['__construct', ['seed'], engine_error('type', '__construct', 1, 'seed', 'int', 'string')],
     ['__construct', [], engine_error('count', '__construct', 1, 1, 0)],
+    ['jump', [], engine_error('count', 'jump', 1, 1, 0)],
+    ['jump', [1, 2], engine_error('count', 'jump', 1, 1, 2)],
+    ['jump', ['far'], engine_error('type', 'jump', 1, 'advance', 'int', 'string')],
 ];
 foreach (VESK_CLASSES as $class) {
     $bad = 0;
@@ -52,11 +55,11 @@ foreach (VESK_CLASSES as $class) {
 }
 echo attempt(function () { return (new VESK\GLibCRand(1))->serialize(1); }), "\n";
 --EXPECTF--
-VESK\GLibCRand: 12 of 12 as expected
-VESK\MT19937: 12 of 12 as expected
-VESK\MT19937PHP: 12 of 12 as expected
-VESK\MT19937MB: 12 of 12 as expected
-VESK\XorShift128Plus: 12 of 12 as expected
+VESK\GLibCRand: 15 of 15 as expected
+VESK\MT19937: 15 of 15 as expected
+VESK\MT19937PHP: 15 of 15 as expected
+VESK\MT19937MB: 15 of 15 as expected
+VESK\XorShift128Plus: 15 of 15 as expected
 VESK\GLibCRand: extra arguments, 2 of 2 as expected
 VESK\MT19937: extra arguments, 2 of 2 as expected
 VESK\MT19937PHP: extra arguments, 2 of 2 as expected

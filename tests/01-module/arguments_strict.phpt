@@ -14,6 +14,7 @@ $cases = [
     ['arrayRand', [$a, '1'], engine_error('strict', 'arrayRand', 2, 'num', 'int', 'string')],
     ['strShuffle', [5], engine_error('strict', 'strShuffle', 1, 'string', 'string', 'int')],
     ['__construct', ['7'], engine_error('strict', '__construct', 1, 'seed', 'int', 'string')],
+    ['jump', [1.0], engine_error('strict', 'jump', 1, 'advance', 'int', 'float')],
 ];
 foreach (VESK_CLASSES as $class) {
     $bad = 0;
@@ -35,8 +36,8 @@ foreach (VESK_CLASSES as $class) {
     echo "$class: ", count($cases) + 1 - $bad, " of ", count($cases) + 1, " as expected\n";
 }
 --EXPECT--
-VESK\GLibCRand: 6 of 6 as expected
-VESK\MT19937: 6 of 6 as expected
-VESK\MT19937PHP: 6 of 6 as expected
-VESK\MT19937MB: 6 of 6 as expected
-VESK\XorShift128Plus: 6 of 6 as expected
+VESK\GLibCRand: 7 of 7 as expected
+VESK\MT19937: 7 of 7 as expected
+VESK\MT19937PHP: 7 of 7 as expected
+VESK\MT19937MB: 7 of 7 as expected
+VESK\XorShift128Plus: 7 of 7 as expected

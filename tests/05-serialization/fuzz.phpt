@@ -7,7 +7,7 @@ standalone with other seeds and counts: php -d extension=vesk.so tests/fuzz/payl
 --FILE--
 <?php
 require __DIR__ . '/../fuzz/payloads.php';
-error_reporting(E_ALL);
+error_reporting(-1);
 
 $run = fz_run(20261222, 2000);
 if ($run->failures) {

@@ -75,20 +75,20 @@ echo '  Randomizer, intact: ', attempt(function () use ($good) { return get_clas
 ?>
 --EXPECTF--
 Constructor arguments:
-  a user class implementing RNGInterface: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, OwnRng given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, OwnRng given, unchanged
-  another object: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, stdClass given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, stdClass given, unchanged
-  an engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, Random\Engine\Mt19937 given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, Random\Engine\Mt19937 given, unchanged
-  a VESK\Engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, VESK\Engine given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, VESK\Engine given, unchanged
-  an int: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, int given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, int given, unchanged
-  null: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, null given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, null given, unchanged
-  a class name: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, string given
-    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB or VESK\XorShift128Plus, or of a class derived from one of them, string given, unchanged
+  a user class implementing RNGInterface: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, OwnRng given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, OwnRng given, unchanged
+  another object: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, stdClass given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, stdClass given, unchanged
+  an engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, Random\Engine\Mt19937 given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, Random\Engine\Mt19937 given, unchanged
+  a VESK\Engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, VESK\Engine given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, VESK\Engine given, unchanged
+  an int: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, int given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, int given, unchanged
+  null: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, null given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, null given, unchanged
+  a class name: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, string given
+    on a live engine: TypeError: VESK\Engine::__construct(): Argument #1 ($rng) must be a VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP or VESK\MT19937MB, or of a class derived from one of them, string given, unchanged
   none: ArgumentCountError: VESK\Engine::__construct() expects exactly 1 argument, 0 given
   a subclass: 'VESK\\Engine'
   a dynamic property: Error: Cannot create dynamic property VESK\Engine::$x, unchanged

@@ -101,9 +101,7 @@ foreach ($declared as $name => $class) {
         }
     }
     foreach (array_diff_key($methods, $class['methods']) as $method => $lines) {
-        if (!docs_pending($method)) {
-            $problems[] = "{$lines[0][1]}: $method is not declared";
-        }
+        $problems[] = "{$lines[0][1]}: $method is not declared";
     }
     echo $name, ': ', $problems ? "\n    " . implode("\n    ", $problems) : 'every method as declared', "\n";
 }

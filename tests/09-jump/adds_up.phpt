@@ -1,0 +1,36 @@
+--TEST--
+jump(a) then jump(b) equals jump(a + b) for distances near 2^62, up to PHP_INT_MAX
+--FILE--
+<?php
+require __DIR__ . '/../lib/common.inc';
+
+$pairs = [
+    [(1 << 62) + 12345, (1 << 62) - 99999],
+    [(1 << 62) - 1, (1 << 62)],           // a + b = PHP_INT_MAX
+    [PHP_INT_MAX - 623, 623],
+    [3, (1 << 62) + (1 << 61) + 77],
+];
+// MT19937MB jumps as MT19937 does: its draws are the same.
+foreach (array_diff(VESK_CLASSES, ['VESK\MT19937MB']) as $class) {
+    $bad = [];
+    foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
+        foreach ($cases as [$a, $b]) {
+            [$one, $two] = twins($class, $seed);
+            $one->next();
+            $two->next();
+            $one->jump($a);
+            $one->jump($b);
+            $two->jump($a + $b);
+            if (serialize($one) !== serialize($two) || $one->next64() !== $two->next64()) {
+                $bad[] = "seed $seed, $a + $b";
+            }
+        }
+    }
+    echo $class, ': ', $bad ? 'differs at ' . implode('; ', $bad) : 'adds up', "\n";
+}
+?>
+--EXPECT--
+VESK\GLibCRand: adds up
+VESK\MT19937: adds up
+VESK\MT19937PHP: adds up
+VESK\XorShift128Plus: adds up
