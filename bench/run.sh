@@ -10,7 +10,9 @@
 # steadies them on a machine that runs other work.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
 # benchmark in build/bench/, prints Markdown to stdout and writes it to
-# build/bench/results.md; a full run also puts it into README.md.
+# build/bench/results.md, with a chart of the ratios (matplotlib) in
+# build/bench/benchmarks.svg; a full run also puts both into docs/
+# (benchmarks.md, between its markers, and benchmarks.svg).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,7 +21,7 @@ quick=0
 for arg in "$@"; do
     case $arg in
     --quick) quick=1 ;;
-    -h | --help) sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "bench/run.sh: unknown option $arg (try --help)" >&2; exit 2 ;;
     esac
 done
@@ -53,6 +55,23 @@ if [ ! -f /usr/include/benchmark/benchmark.h ]; then
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends libbenchmark-dev >/dev/null
     else
         echo "Google Benchmark is missing. Run: sudo apt-get install -y libbenchmark-dev" >&2
+        exit 1
+    fi
+fi
+
+# The chart needs Debian's python3 with matplotlib. A full run installs it (as
+# root) or stops before measuring; a quick run goes on without the chart.
+chart=1
+if ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
+    if [ "$quick" = 1 ]; then
+        echo "bench/run.sh: no chart (python3-matplotlib is not installed)" >&2
+        chart=0
+    elif [ "$(id -u)" = 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+            python3-matplotlib >/dev/null ||
+            { echo "bench/run.sh: installing python3-matplotlib for the chart failed; run: apt-get install python3-matplotlib" >&2; exit 1; }
+    else
+        echo "The chart needs matplotlib. Run: sudo apt-get install -y python3-matplotlib" >&2
         exit 1
     fi
 fi
@@ -106,12 +125,28 @@ gb_args=(--benchmark_repetitions=9 --benchmark_min_time=0.05)
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/engines.json" 2>"$out/engines.log" ||
     { cat "$out/engines.log" >&2; exit 1; }
 
+# The chart, from the same runs.
+svg=$out/benchmarks.svg
+rm -f "$svg"
+caption="vesk / anchor, median over the rounds; ${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
+if [ "$chart" = 1 ]; then
+    datas=()
+    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
+    "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
+    # jump() is timed against stepping, not a builtin, many decades below the rest.
+    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" --omit "jump() against stepping"
+fi
+
 # The report, on stdout and in build/bench/results.md.
 report() {
     echo "# vesk benchmarks"
     echo
     echo "${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
     echo
+    if [ -f "$svg" ]; then
+        echo "![vesk's time relative to the anchor's, per case, engine and mode](benchmarks.svg)"
+        echo
+    fi
     echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk / anchor, both sides"
     echo "timed in turn in every round; in brackets the lowest and the highest round."
     echo
@@ -133,10 +168,12 @@ report() {
 }
 report | tee "$results"
 
-# The README's copy, between its two bench markers.
+# The results page's copy, between its two bench markers, and the chart beside it.
 if [ "$quick" = 0 ]; then
+    page=docs/benchmarks.md
     awk -v results="$results" '
         /<!-- bench:start -->/ { print; while ((getline line < results) > 0) if (line !~ /^# /) print line; skip = 1; next }
         /<!-- bench:end -->/ { skip = 0 }
-        !skip' README.md >"$out/README.md" && mv "$out/README.md" README.md
+        !skip' "$page" >"$out/benchmarks.md" && mv "$out/benchmarks.md" "$page"
+    cp "$svg" docs/benchmarks.svg
 fi

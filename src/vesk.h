@@ -20,7 +20,7 @@ static_assert(SIZEOF_ZEND_LONG == 8, "vesk needs a PHP whose integers are 64 bit
 #include "generators/glibcrand_core.h"
 #include "generators/mt19937_core.h"
 
-#define PHP_VESK_VERSION "0.0.3"
+#define PHP_VESK_VERSION "0.1.0"
 
 /* Exported symbols keep their C names. */
 #define VESK_API extern "C" ZEND_DLEXPORT

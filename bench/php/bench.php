@@ -562,7 +562,8 @@ foreach ($cases as $i => $c) {
         $misses[] = "{$c['label']} vs {$c['anchorLabel']} ({$section}): " . sprintf('%.2f×', $ratio);
     }
     $results[] = ['section' => $section, 'label' => $c['label'], 'anchor' => $c['anchorLabel'], 'goal' => $c['goal'],
-                  'ratio' => $ratio, 'min' => min($ratios), 'max' => max($ratios), 'ok' => $ok];
+                  'ratio' => $ratio, 'median' => median($ratios), 'min' => min($ratios), 'max' => max($ratios),
+                  'ok' => $ok];
     printf("| %s | %s | %s | %s | %.2f× [%.2f–%.2f] | %s | %s |\n", $c['label'], fmt_time(median($v)),
            $c['anchorLabel'], fmt_time(median($a)), $ratio, min($ratios), max($ratios), $c['goal'],
            $ok ? '✓' : '✗');

@@ -2,7 +2,8 @@
 Module record, information page and the registered names
 --FILE--
 <?php
-var_dump(phpversion('vesk'));
+// The version itself: tests/06-packaging/version.phpt.
+var_dump((bool) preg_match('/^\d+\.\d+\.\d+$/', phpversion('vesk')));
 $ext = new ReflectionExtension('vesk');
 var_dump($ext->getFunctions(), $ext->getINIEntries());
 $names = $ext->getClassNames();
@@ -12,7 +13,11 @@ echo implode(', ', array_slice($names, 0, 6)), "\n";
 
 ob_start();
 $ext->info();
-echo implode("\n", array_filter(array_map('trim', explode("\n", ob_get_clean())))), "\n";
+$info = implode("\n", array_filter(array_map('trim', explode("\n", ob_get_clean()))));
+// VESK\Engine is there where the engine has Random\Engine (PHP 8.2 and later).
+$engine = interface_exists('Random\Engine') ? 'available' : 'not available (needs PHP 8.2 or later)';
+echo str_replace(['=> ' . phpversion('vesk'), "Randomizer => $engine"], ['=> VERSION', 'Randomizer => AS HERE'], $info),
+    "\n";
 
 $serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true];
 foreach ($serializable_classes as $class => $serializable) {
@@ -24,7 +29,7 @@ foreach ($serializable_classes as $class => $serializable) {
     var_dump($r->getParentClass(), $r->isFinal() || $r->isAbstract(), $r->getConstants(), $r->getProperties());
 }
 --EXPECT--
-string(5) "0.0.3"
+bool(true)
 array(0) {
 }
 array(0) {
@@ -33,6 +38,9 @@ bool(true)
 VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB
 vesk
 vesk support => enabled
+Version => VERSION
+Generators => VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\XorShift128Plus
+VESK\Engine for Random\Randomizer => AS HERE
 VESK\GLibCRand: RNGInterface, Serializable
 bool(false)
 bool(false)

@@ -60,7 +60,7 @@ if (preg_match('/warning|error/i', file_get_contents($log))) {
     echo "pecl package complained:\n", file_get_contents($log);
 }
 $tarballs = glob("$scratch/*.tgz");
-echo 'package: ', implode(' ', array_map('basename', $tarballs)), "\n";
+echo 'package: ', str_replace($version, 'VERSION', implode(' ', array_map('basename', $tarballs))), "\n";
 count($tarballs) === 1 or exit(1);
 
 // `pecl install` on this engine accepts the package: --pretend stops after
@@ -97,7 +97,7 @@ mt_srand(1);
 echo "MT19937(1)->next() is mt_rand() after mt_srand(1): ", $draw === mt_rand() ? "yes" : "no, $draw", "\n";
 PHP;
 exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=' . escapeshellarg($module) . ' -r ' . escapeshellarg($code) . ' 2>&1', $out, $rc);
-echo implode("\n", $out), "\n";
+echo str_replace("vesk $version", 'vesk VERSION', implode("\n", $out)), "\n";
 echo $rc === 0 ? '' : "exit status $rc\n";
 
 // In an engine root of the project's own (VESK_PECL_INSTALL), `pecl install`
@@ -123,10 +123,10 @@ if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
 }
 ?>
 --EXPECTF--
-package: vesk-0.0.3.tgz
+package: vesk-VERSION.tgz
 pecl install accepts it on PHP %d.%d: %r(yes|not asked, the engine has no xml)%r
 installed: vesk.so
-vesk 0.0.3
+vesk VERSION
 MT19937(1)->next() is mt_rand() after mt_srand(1): yes%r(
 pecl install: ok
 vesk [^\r\n]+
