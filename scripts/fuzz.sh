@@ -19,15 +19,16 @@
 # (edges and features) and the findings, and fails when there are findings.
 #   VESK_FUZZ_WORKERS=N  N processes (libFuzzer's -fork=N) that go on past
 #                        findings; the default 1 stops at the first.
-#   scripts/fuzz.sh TARGET merge
+#   scripts/fuzz.sh TARGET merge [DIR...]
 #                        minimises the committed corpus: keeps the inputs of
-#                        it and of build/fuzz/corpus-TARGET that add coverage.
+#                        it, of build/fuzz/corpus-TARGET and of the DIRs (the
+#                        seeds tests/fuzz/seeds.php writes) that add coverage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 . scripts/lib/cache.sh
 
-usage() { echo "usage: $0 unserialize|calls SECONDS|merge [LIBFUZZER_OPTION...]" >&2; exit 2; }
+usage() { echo "usage: $0 unserialize|calls SECONDS [LIBFUZZER_OPTION...] | merge [DIR...]" >&2; exit 2; }
 [ $# -ge 2 ] || usage
 target=$1 seconds=$2
 shift 2
@@ -117,8 +118,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [ "$seconds" = merge ]; then
     fresh=$(mktemp -d)
-    "$out/fuzz-$target" -merge=1 "${options[@]}" "$fresh" "$corpus" "$work" >build/fuzz/merge-$target.log 2>&1 ||
-        { tail -n 20 build/fuzz/merge-$target.log >&2; echo "fuzz: merging failed" >&2; exit 1; }
+    "$out/fuzz-$target" -merge=1 "${options[@]}" "$fresh" "$corpus" "$work" "$@" >"build/fuzz/merge-$target.log" 2>&1 ||
+        { tail -n 20 "build/fuzz/merge-$target.log" >&2; echo "fuzz: merging failed" >&2; exit 1; }
     rm -rf "$corpus"
     mv "$fresh" "$corpus"
     chmod 755 "$corpus"

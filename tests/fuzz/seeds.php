@@ -6,8 +6,8 @@
  *                 over it, the PHP 7.4 fixtures, and the cases of the model
  *                 fuzzer (payloads.php);
  *   calls/        short programs of the calls target.
- * scripts/fuzz.sh merges them into the committed corpus (-merge=1), which
- * keeps the inputs that add coverage.
+ * scripts/fuzz.sh TARGET merge DIR/TARGET merges them into the committed
+ * corpus (libFuzzer's -merge=1), which keeps the inputs that add coverage.
  *
  *   php -n -d extension=vesk.so tests/fuzz/seeds.php DIR
  */
