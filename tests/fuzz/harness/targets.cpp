@@ -742,17 +742,40 @@ private:
  * that is read-only while the script runs. */
 std::vector<std::pair<void *, size_t>> literal_blocks;
 
-HashTable *literal_copy(HashTable *source)
+void *literal_block(size_t bytes)
 {
-    size_t used = HT_IS_PACKED(source) ? HT_PACKED_USED_SIZE(source) : HT_USED_SIZE(source);
-    size_t header = ZEND_MM_ALIGNED_SIZE(sizeof(HashTable));
     size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    size_t size = (header + used + page - 1) / page * page;
+    size_t size = (bytes + page - 1) / page * page;
     void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) {
         fail("mmap failed");
     }
     literal_blocks.emplace_back(block, size);
+    return block;
+}
+
+/* A string of a literal, interned as opcache keeps them: not counted, its
+ * hash computed, read-only. (The engine's own interning is no help: with
+ * opcache running it interns nothing new.) */
+zend_string *interned(const std::string &text)
+{
+    auto *s = static_cast<zend_string *>(literal_block(_ZSTR_STRUCT_SIZE(text.size())));
+    GC_SET_REFCOUNT(s, 2);
+    GC_TYPE_INFO(s) = GC_STRING | ((IS_STR_INTERNED | IS_STR_PERMANENT) << GC_FLAGS_SHIFT);
+    ZSTR_LEN(s) = text.size();
+    memcpy(ZSTR_VAL(s), text.data(), text.size());
+    ZSTR_VAL(s)[text.size()] = '\0';
+    zend_string_hash_val(s);
+    mprotect(s, literal_blocks.back().second, PROT_READ);
+    return s;
+}
+
+HashTable *literal_copy(HashTable *source)
+{
+    size_t used = HT_IS_PACKED(source) ? HT_PACKED_USED_SIZE(source) : HT_USED_SIZE(source);
+    size_t header = ZEND_MM_ALIGNED_SIZE(sizeof(HashTable));
+    void *block = literal_block(header + used);
+    size_t size = literal_blocks.back().second;
     auto *ht = static_cast<HashTable *>(block);
     memcpy(ht, source, sizeof(HashTable));
     char *data = static_cast<char *>(block) + header;
@@ -764,11 +787,6 @@ HashTable *literal_copy(HashTable *source)
     ht->nInternalPointer = 0;
     mprotect(block, size, PROT_READ);
     return ht;
-}
-
-zend_string *interned(const std::string &s)
-{
-    return zend_new_interned_string(zend_string_init(s.data(), s.size(), 0));
 }
 
 /* A literal array of integers, interned strings and literal arrays. */
