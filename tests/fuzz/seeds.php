@@ -28,7 +28,11 @@ function seed(string $target, string $input): void
 /* The user classes the targets declare when an input names them. */
 eval(<<<'PHP'
 namespace VeskFuzz;
-class Sub extends \VESK\GLibCRand { public $extra = [1, 2]; public ?int $typed = null; }
+class Sub extends \VESK\GLibCRand {
+    public $extra = [1, 2];
+    public ?int $typed = null;
+    public function bind() { $this->bound = &$this->typed; }
+}
 class Overriding extends \VESK\XorShift128Plus {
     public function next(): int { return parent::next() & 0xff; }
     public function range(int $min, int $max): int|false { return parent::range($min, $max); }
@@ -55,6 +59,12 @@ foreach ($all as $class) {
         seed('unserialize', serialize($g));
         if ($g instanceof Serializable) {
             seed('unserialize', ($g instanceof VESK\GLibCRand ? "\x01" : "\x02") . $g->serialize());
+        }
+        if ($g instanceof VeskFuzz\Sub && $draws === 1) {
+            $g->typed = 5;
+            $g->bind();
+            seed('unserialize', serialize($g));
+            seed('unserialize', "\x01" . $g->serialize());
         }
         if ($draws === 1) {
             $g->tag = 'tag';

@@ -58,7 +58,11 @@ std::string printable(const zval *value)
 /* User classes over the generators, declared when an input asks for them. */
 const char subclasses[] = R"PHP(
 namespace VeskFuzz;
-class Sub extends \VESK\GLibCRand { public $extra = [1, 2]; public ?int $typed = null; }
+class Sub extends \VESK\GLibCRand {
+    public $extra = [1, 2];
+    public ?int $typed = null;
+    public function bind() { $this->bound = &$this->typed; }
+}
 class Overriding extends \VESK\XorShift128Plus {
     public function next(): int { return parent::next() & 0xff; }
     public function range(int $min, int $max): int|false { return parent::range($min, $max); }
@@ -497,6 +501,34 @@ void randomizer_over(zval *g)
     zval_ptr_dtor(&engine);
 }
 
+/* The generator's own data restored into a clone of it, which draws as the
+ * original then. */
+void restore_live(zval *g)
+{
+    zval live, data, r, d1, d2;
+    for (const char *form : {"__serialize", "serialize"}) {
+        if (form[0] == 's' && !instanceof_function(Z_OBJCE_P(g), zend_ce_serializable)) {
+            continue;
+        }
+        if (!clone_of(g, &live)) {
+            return;
+        }
+        if (call(g, form, &data)) {
+            if (!call1(&live, form[0] == 's' ? "unserialize" : "__unserialize", &r, &data)) {
+                fail("a generator refuses its own %s() data", form);
+            }
+            zval_ptr_dtor(&r);
+            zval_ptr_dtor(&data);
+            draws(g, &d1);
+            draws(&live, &d2);
+            compare_draws("a generator restored from its own data", &d1, &d2);
+            zval_ptr_dtor(&d1);
+            zval_ptr_dtor(&d2);
+        }
+        zval_ptr_dtor(&live);
+    }
+}
+
 void exercise_generator(zval *g)
 {
     zval copy, restored, d1, d2;
@@ -516,6 +548,7 @@ void exercise_generator(zval *g)
         zval_ptr_dtor(&restored);
     }
     zval_ptr_dtor(&d1);
+    restore_live(g);
     randomizer_over(g);
 }
 
@@ -1016,7 +1049,7 @@ const char *const constructible[] = {
 const char *const method_names[] = {
     "next", "next64", "range", "shuffle", "arrayRand", "strShuffle", "serialize", "unserialize", "__serialize",
     "__unserialize", "__construct", "generate", "getInt", "nextInt", "getBytes", "shuffleArray", "shuffleBytes",
-    "pickArrayKeys",
+    "pickArrayKeys", "bind",
 };
 
 void Program::op()
