@@ -1347,6 +1347,16 @@ void Program::op()
         for (uint32_t i = 0; i < argc; i++) {
             value(&args[i], 1);
         }
+        /* Randomizer::getBytes() allocates the length it is given; without
+         * the engine's allocator no memory limit stops it. */
+        if (argc > 0 && strcmp(name, "getBytes") == 0) {
+            zval *length = Z_ISREF(args[0]) ? Z_REFVAL(args[0]) : &args[0];
+            if (Z_TYPE_P(length) != IS_ARRAY && Z_TYPE_P(length) != IS_OBJECT &&
+                (zval_get_long(length) > 65536 || zval_get_long(length) < -65536)) {
+                zval_ptr_dtor(&args[0]);
+                ZVAL_LONG(&args[0], 65536);
+            }
+        }
         if (call(s, name, &r, argc, args)) zval_ptr_dtor(&r);
         for (uint32_t i = 0; i < argc; i++) {
             zval_ptr_dtor(&args[i]);
