@@ -22,7 +22,8 @@
 #   scripts/fuzz.sh TARGET merge [DIR...]
 #                        minimises the committed corpus: keeps the inputs of
 #                        it, of build/fuzz/corpus-TARGET and of the DIRs (the
-#                        seeds tests/fuzz/seeds.php writes) that add coverage.
+#                        seeds tests/fuzz/seeds.php writes) that add edges
+#                        (hit counts aside, which keeps it small).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -118,7 +119,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [ "$seconds" = merge ]; then
     fresh=$(mktemp -d)
-    "$out/fuzz-$target" -merge=1 "${options[@]}" "$fresh" "$corpus" "$work" "$@" >"build/fuzz/merge-$target.log" 2>&1 ||
+    "$out/fuzz-$target" -merge=1 -use_counters=0 "${options[@]}" "$fresh" "$corpus" "$work" "$@" >"build/fuzz/merge-$target.log" 2>&1 ||
         { tail -n 20 "build/fuzz/merge-$target.log" >&2; echo "fuzz: merging failed" >&2; exit 1; }
     rm -rf "$corpus"
     mv "$fresh" "$corpus"
