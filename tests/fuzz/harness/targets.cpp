@@ -141,6 +141,14 @@ bool call(zval *object, const char *name, zval *ret, uint32_t argc = 0, zval *ar
         ZVAL_UNDEF(ret);
         return false;
     }
+    /* PHP 8.2's Randomizer::__unserialize() of a live Randomizer loads the
+     * properties into the table it reads them from when given its own
+     * __serialize() data; debug engines stop at an assertion there. The
+     * engine's fault, not vesk's: not called. */
+    if (object && Z_OBJCE_P(object) == classes().randomizer && strcmp(name, "__unserialize") == 0) {
+        ZVAL_UNDEF(ret);
+        return false;
+    }
     zval fn;
     ZVAL_STRING(&fn, name);
     ZVAL_UNDEF(ret);
