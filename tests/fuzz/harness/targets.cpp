@@ -2,8 +2,9 @@
  * is an answer and is cleared. A finding is a sanitizer report, a crash, a
  * leak, a hang, or a broken rule checked here (a draw out of its bounds, a
  * shuffle that is no permutation, a serialized copy that restores to
- * something else, a clone that draws differently): those end the process
- * through vesk_fuzz_fail(). */
+ * something else, a clone that draws differently), which aborts with a
+ * message. Three faults of the engine itself are kept out where they are met
+ * (reaches_engine_leak(), the getBytes() length, Randomizer::__unserialize()). */
 #include "targets.h"
 
 #include <sys/mman.h>
@@ -218,7 +219,8 @@ void check_range(const char *what, const zval *r, const zval *min, const zval *m
     check_long_in(what, r, Z_LVAL_P(min), Z_LVAL_P(max));
 }
 
-/* The values of an array, as the strings var_export-like keys compare. */
+/* The values of an array as a sorted list of short descriptions, which a
+ * permutation keeps. */
 std::vector<std::string> value_bag(HashTable *ht)
 {
     std::vector<std::string> bag;
@@ -251,9 +253,8 @@ bool is_list(HashTable *ht)
     return true;
 }
 
-void check_permutation(const char *what, HashTable *before, const std::vector<std::string> &bag, const zval *after)
+void check_permutation(const char *what, const std::vector<std::string> &bag, const zval *after)
 {
-    (void) before;
     if (Z_TYPE_P(after) != IS_ARRAY) {
         fail("%s left %s, not an array", what, zend_zval_type_name(after));
     }
@@ -360,7 +361,7 @@ void draws(zval *g, zval *out)
     std::vector<std::string> bag = value_bag(Z_ARRVAL(list));
     ZVAL_NEW_REF(&ref, &list);
     ok = call1(g, "shuffle", &r, &ref);
-    if (ok && own) check_permutation("shuffle()", nullptr, bag, Z_REFVAL(ref));
+    if (ok && own) check_permutation("shuffle()", bag, Z_REFVAL(ref));
     keep(ok);
     ZVAL_COPY(&r, Z_REFVAL(ref));
     keep(true);
@@ -415,7 +416,7 @@ void randomizer_draws(zval *r, zval *out)
     make_list(&arg[0], 7);
     std::vector<std::string> bag = value_bag(Z_ARRVAL(arg[0]));
     ok = call1(r, "shuffleArray", &v, &arg[0]);
-    if (ok) check_permutation("Randomizer::shuffleArray()", nullptr, bag, &v);
+    if (ok) check_permutation("Randomizer::shuffleArray()", bag, &v);
     keep(ok);
     ZVAL_LONG(&arg[1], 3);
     ok = call(r, "pickArrayKeys", &v, 2, arg);
@@ -1123,7 +1124,7 @@ void Program::op()
         if (call1(s, "shuffle", &r, &args[0])) {
             if (checked) {
                 if (Z_TYPE(r) != IS_TRUE) fail("shuffle() gave %s, not true", zend_zval_type_name(&r));
-                check_permutation("shuffle()", nullptr, bag, Z_REFVAL(args[0]));
+                check_permutation("shuffle()", bag, Z_REFVAL(args[0]));
             }
             zval_ptr_dtor(&r);
         }
