@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Builds the module for one PHP in its own folder, keeping the source tree
 # free of phpize's files.
-#   scripts/build.sh PHP_CONFIG BUILD_DIR
+#   scripts/build.sh PHP_CONFIG BUILD_DIR [CONFIG_M4]
 # Leaves BUILD_DIR/modules/vesk.so. Set VESK_WERROR=1 to make warnings errors.
+# CONFIG_M4 builds another module of the tree instead (the fuzz targets'
+# replay module: tests/fuzz/harness/config.m4).
 # For an engine built with AddressSanitizer or UndefinedBehaviorSanitizer the
 # module gets the same ones; undefined behaviour ends the process.
 set -euo pipefail
 php_config=$1
 build_dir=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
+config_m4=$root/${3:-config.m4}
+enable=$(sed -n 's/^PHP_ARG_ENABLE(\[\([a-z-]*\)\].*/\1/p' "$config_m4" | head -n1)
 phpize="${php_config/php-config/phpize}"
 
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 # Copies keep their times, so make rebuilds only what changed.
-cp -a "$root/config.m4" "$root/src" "$root/tests" "$build_dir/"
+cp -a "$root/src" "$root/tests" "$build_dir/"
+cp -p "$config_m4" "$build_dir/config.m4"
 
 # GCC's -fsanitize=undefined leaves out float-cast-overflow (double to
 # integer conversions out of range); it is asked for by name. phpize turns
@@ -31,12 +36,12 @@ log="$build_dir/build.log"
 cd "$build_dir"
 if [ ! -f Makefile ] || [ config.m4 -nt Makefile ] || [ "$(cat .flags 2>/dev/null)" != "${CXXFLAGS:-}" ]; then
     rm -f .headers # rebuilds all
-    { "$phpize" && ./configure --with-php-config="$php_config" --enable-vesk; } >"$log" 2>&1 ||
+    { "$phpize" && ./configure --with-php-config="$php_config" --enable-"$enable"; } >"$log" 2>&1 ||
         { tail -30 "$log" >&2; echo "build: configure failed, see $log" >&2; exit 1; }
     echo "${CXXFLAGS:-}" >.flags
 fi
 # phpize's Makefile does not track headers: a changed header rebuilds all.
-headers=$(find src -name '*.h' -print0 | sort -z | xargs -0 cat | md5sum)
+headers=$(find src tests/fuzz/harness -name '*.h' -print0 | sort -z | xargs -0 cat | md5sum)
 if [ "$(cat .headers 2>/dev/null)" != "$headers" ]; then
     make clean >>"$log" 2>&1
     echo "$headers" >.headers

@@ -95,6 +95,16 @@ if ! VESK_WERROR=1 "$root/scripts/build.sh" "$php_config" "$build_dir"; then
     exit 0
 fi
 
+# On the sanitizer engine the suite also replays the fuzz targets' corpus
+# (tests/07-robustness/fuzz_corpus.phpt) through their replay module.
+if [[ $name == *-asan ]]; then
+    if VESK_WERROR=1 "$root/scripts/build.sh" "$php_config" "$build_dir-replay" tests/fuzz/harness/config.m4; then
+        engine_options+=(-d "extension=$build_dir-replay/modules/vesk_fuzz.so")
+    else
+        echo "PHP $name fuzz replay: 0 passed, 1 failed, 0 skipped"
+    fi
+fi
+
 # shellcheck disable=SC2086
 run_suite "PHP $name" vesk -- $suites
 

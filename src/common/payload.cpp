@@ -43,11 +43,24 @@ static bool members_fit(zend_object *object, HashTable *members)
             if (!value) {
                 continue;
             }
-            if (Z_TYPE_P(value) == IS_REFERENCE) {
-                zend_throw_error(zend_ce_type_error, "A reference cannot be restored into a typed property");
-                return false;
-            }
-            if (!zend_verify_prop_assignable_by_ref(info, value, 1)) {
+            if (Z_ISREF_P(value)) {
+                /* Other members may hold the same reference: its value must
+                 * suit the type as it stands, without the conversion of an
+                 * integer to a float that the check would make. */
+                zval copy;
+                ZVAL_COPY(&copy, Z_REFVAL_P(value));
+                bool fits = zend_verify_prop_assignable_by_ref(info, &copy, 1);
+                bool converted = fits && Z_TYPE(copy) != Z_TYPE_P(Z_REFVAL_P(value));
+                zval_ptr_dtor(&copy);
+                if (converted) {
+                    zend_type_error("Cannot restore a reference to %s into property %s::$%s of type float",
+                                    zend_zval_type_name(Z_REFVAL_P(value)), ZSTR_VAL(info->ce->name),
+                                    zend_get_unmangled_property_name(info->name));
+                }
+                if (!fits || converted) {
+                    return false;
+                }
+            } else if (!zend_verify_prop_assignable_by_ref(info, value, 1)) {
                 return false;
             }
         } ZEND_HASH_FOREACH_END();
@@ -70,6 +83,26 @@ static void members_as_properties(zval *members, zval *properties)
     ZVAL_COPY(properties, members);
 }
 
+/* A reference held by a typed property knows that property, which checks
+ * every value assigned through the reference. Loading replaces slots, so the
+ * properties let go of the references they hold before it and take hold of
+ * those they hold after it, as the engine's assignments do. */
+static void bind_typed_references(zend_object *object, bool bind)
+{
+    for (int i = 0; i < object->ce->default_properties_count; i++) {
+        zval *slot = OBJ_PROP_NUM(object, i);
+        zend_property_info *info = Z_ISREF_P(slot) ? zend_get_typed_property_info_for_slot(object, slot) : nullptr;
+        if (!info) {
+            continue;
+        }
+        if (bind) {
+            ZEND_REF_ADD_TYPE_SOURCE(Z_REF_P(slot), info);
+        } else {
+            ZEND_REF_DEL_TYPE_SOURCE(Z_REF_P(slot), info);
+        }
+    }
+}
+
 /* Stores an accepted state and its properties, if the properties fit. */
 static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, zval *properties)
 {
@@ -77,7 +110,9 @@ static bool restore(zend_object *object, const vesk_state_codec &codec, const ze
         return false;
     }
     codec.load(object, values);
+    bind_typed_references(object, false);
     object_properties_load(object, Z_ARRVAL_P(properties));
+    bind_typed_references(object, true);
     return true;
 }
 

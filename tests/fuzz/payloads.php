@@ -682,10 +682,24 @@ function fz_errors(FzRun $run, array $errors, string $class, string $how, $input
     }
 }
 
+/* tests/fuzz/seeds.php keeps every case's input as a seed of the
+ * coverage-guided unserialize target: the string for unserialize(), or a
+ * payload after the byte 1 (GLibCRand) or 2 (XorShift128Plus). */
+$fz_dump = null;
+
+function fz_dump(string $input): void
+{
+    global $fz_dump;
+    if ($fz_dump) {
+        $fz_dump($input);
+    }
+}
+
 /* One payload fed to ->unserialize() of a live object, or in a C: envelope. */
 function fz_payload_case(FzRun $run, string $class, string $payload, bool $envelope): void
 {
     $run->cases++;
+    fz_dump(($class === 'VESK\GLibCRand' ? "\x01" : "\x02") . $payload);
     $model = fz_model_payload($class, $payload);
     $how = $envelope ? 'C: envelope of' : '->unserialize()';
     $g = $envelope ? null : fz_object($class);
@@ -752,6 +766,7 @@ function fz_array_case(FzRun $run, string $class, array $data, bool $loose, bool
     $props = $g ? fz_props($g) : null;
     $before = $g ? get_object_vars($g) : [];
     $input = $envelope ? 'O:' . strlen($class) . ':"' . $class . '":' . substr(serialize($data), 2) : $data;
+    fz_dump('O:' . strlen($class) . ':"' . $class . '":' . substr(serialize($data), 2));
     [$result, $e, $errors] = fz_call(function () use ($g, $data, $input) {
         return $g ? $g->__unserialize($data) : unserialize($input);
     });
@@ -869,6 +884,7 @@ function fz_randomizer_case(FzRun $run): void
     $run->cases++;
     $run->randomizers++;
     $payload = fz_randomizer_payload();
+    fz_dump($payload);
     [$value, $e, $errors] = fz_call(function () use ($payload) {
         return unserialize($payload);
     });

@@ -1,0 +1,1406 @@
+/* The two fuzz targets. Every call they make returns or throws; an exception
+ * is an answer and is cleared. A finding is a sanitizer report, a crash, a
+ * leak, a hang, or a broken rule checked here (a draw out of its bounds, a
+ * shuffle that is no permutation, a serialized copy that restores to
+ * something else, a clone that draws differently), which aborts with a
+ * message. Three faults of the engine itself are kept out where they are met
+ * (reaches_engine_leak(), the getBytes() length, Randomizer::__unserialize()). */
+#include "targets.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include "php.h"
+#include "zend_exceptions.h"
+#include "zend_interfaces.h"
+}
+
+namespace {
+
+[[noreturn]] [[gnu::format(printf, 1, 2)]] void fail(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fputs("vesk fuzz: ", stderr);
+    vfprintf(stderr, format, args);
+    fputc('\n', stderr);
+    va_end(args);
+    fflush(stderr);
+    abort();
+}
+
+std::string printable(const zval *value)
+{
+    if (Z_TYPE_P(value) != IS_STRING) {
+        return std::string("<") + zend_zval_type_name(value) + ">";
+    }
+    std::string out;
+    for (size_t i = 0; i < Z_STRLEN_P(value) && out.size() < 2000; i++) {
+        unsigned char c = static_cast<unsigned char>(Z_STRVAL_P(value)[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+/* User classes over the generators, declared when an input asks for them. */
+const char subclasses[] = R"PHP(
+namespace VeskFuzz;
+class Sub extends \VESK\GLibCRand {
+    public $extra = [1, 2];
+    public ?int $typed = null;
+    public function bind() { $this->bound = &$this->typed; }
+}
+class Overriding extends \VESK\XorShift128Plus {
+    public function next(): int { return parent::next() & 0xff; }
+    public function range(int $min, int $max): int|false { return parent::range($min, $max); }
+}
+class Unseeded extends \VESK\MT19937 { public function __construct(int $seed) {} }
+class Custom extends \VESK\MT19937MB {
+    public $log = [];
+    public function __serialize(): array { return parent::__serialize(); }
+    public function __unserialize(array $data): void { parent::__unserialize($data); }
+    public function __clone() { $this->log[] = 'clone'; }
+}
+class Legacy extends \VESK\MT19937PHP {}
+)PHP";
+
+void declare_subclasses()
+{
+    if (zend_hash_str_exists(EG(class_table), ZEND_STRL("veskfuzz\\sub"))) {
+        return;
+    }
+    if (zend_eval_stringl(subclasses, sizeof subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS || EG(exception)) {
+        fail("the fuzz classes do not compile");
+    }
+}
+
+zend_class_entry *lookup(const char *name)
+{
+    zend_string *n = zend_string_init(name, strlen(name), 0);
+    zend_class_entry *ce = zend_lookup_class(n);
+    zend_string_release(n);
+    return ce;
+}
+
+struct Classes {
+    zend_class_entry *rng_interface, *engine, *randomizer;
+    zend_class_entry *vesk[5];
+};
+
+const char *const vesk_names[5] = {
+    "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
+};
+
+const Classes &classes()
+{
+    static Classes c;
+    if (!c.rng_interface) {
+        c.rng_interface = lookup("VESK\\RNGInterface");
+        c.engine = lookup("VESK\\Engine");
+        c.randomizer = lookup("Random\\Randomizer");
+        for (int i = 0; i < 5; i++) {
+            c.vesk[i] = lookup(vesk_names[i]);
+        }
+        if (!c.rng_interface || !c.vesk[0] || !c.vesk[4]) {
+            fail("vesk is not loaded");
+        }
+    }
+    return c;
+}
+
+bool is_vesk_class(const zend_class_entry *ce)
+{
+    const Classes &c = classes();
+    return std::find(std::begin(c.vesk), std::end(c.vesk), ce) != std::end(c.vesk);
+}
+
+bool is_generator(const zval *v)
+{
+    return Z_TYPE_P(v) == IS_OBJECT && instanceof_function(Z_OBJCE_P(v), classes().rng_interface);
+}
+
+/* Calls object->name(...) or, without an object, the function name(...).
+ * Returns true with the result in *ret, or false when it threw (the
+ * exception cleared, *ret undef). */
+bool call(zval *object, const char *name, zval *ret, uint32_t argc = 0, zval *argv = nullptr)
+{
+    if (object && Z_TYPE_P(object) != IS_OBJECT) {
+        ZVAL_UNDEF(ret);
+        return false;
+    }
+    /* PHP 8.2's Randomizer::__unserialize() of a live Randomizer loads the
+     * properties into the table it reads them from when given its own
+     * __serialize() data; debug engines stop at an assertion there. The
+     * engine's fault, not vesk's: not called. */
+    if (object && Z_OBJCE_P(object) == classes().randomizer && strcmp(name, "__unserialize") == 0) {
+        ZVAL_UNDEF(ret);
+        return false;
+    }
+    zval fn;
+    ZVAL_STRING(&fn, name);
+    ZVAL_UNDEF(ret);
+    zend_result r = call_user_function(nullptr, object, &fn, ret, argc, argv);
+    zval_ptr_dtor(&fn);
+    if (EG(exception)) {
+        zval_ptr_dtor(ret);
+        ZVAL_UNDEF(ret);
+        zend_clear_exception();
+        return false;
+    }
+    if (r != SUCCESS || Z_ISUNDEF_P(ret)) {
+        fail("%s() neither returned nor threw", name);
+    }
+    return true;
+}
+
+bool call1(zval *object, const char *name, zval *ret, zval *arg) { return call(object, name, ret, 1, arg); }
+
+bool call_longs(zval *object, const char *name, zval *ret, zend_long a, zend_long b)
+{
+    zval args[2];
+    ZVAL_LONG(&args[0], a);
+    ZVAL_LONG(&args[1], b);
+    return call(object, name, ret, 2, args);
+}
+
+/* clone $v; false when it threw or the class cannot be cloned. */
+bool clone_of(zval *v, zval *out)
+{
+    ZVAL_UNDEF(out);
+    if (Z_TYPE_P(v) != IS_OBJECT || !Z_OBJ_HT_P(v)->clone_obj) {
+        return false;
+    }
+    zend_object *copy = Z_OBJ_HT_P(v)->clone_obj(Z_OBJ_P(v));
+    if (EG(exception)) {
+        if (copy) {
+            OBJ_RELEASE(copy);
+        }
+        zend_clear_exception();
+        return false;
+    }
+    ZVAL_OBJ(out, copy);
+    return true;
+}
+
+/* The rules a generator's answers keep, for the five classes themselves. */
+void check_long_in(const char *what, const zval *r, zend_long min, zend_long max)
+{
+    if (Z_TYPE_P(r) != IS_LONG || Z_LVAL_P(r) < min || Z_LVAL_P(r) > max) {
+        fail("%s gave %s " ZEND_LONG_FMT " outside [" ZEND_LONG_FMT ", " ZEND_LONG_FMT "]", what, zend_zval_type_name(r),
+             Z_TYPE_P(r) == IS_LONG ? Z_LVAL_P(r) : 0, min, max);
+    }
+}
+
+void check_range(const char *what, const zval *r, const zval *min, const zval *max)
+{
+    if (Z_TYPE_P(min) != IS_LONG || Z_TYPE_P(max) != IS_LONG) {
+        return;
+    }
+    if (Z_LVAL_P(max) < Z_LVAL_P(min)) {
+        if (Z_TYPE_P(r) != IS_FALSE) {
+            fail("%s with reversed bounds gave %s, not false", what, zend_zval_type_name(r));
+        }
+        return;
+    }
+    check_long_in(what, r, Z_LVAL_P(min), Z_LVAL_P(max));
+}
+
+/* The values of an array as a sorted list of short descriptions, which a
+ * permutation keeps. */
+std::vector<std::string> value_bag(HashTable *ht)
+{
+    std::vector<std::string> bag;
+    zval *v;
+    ZEND_HASH_FOREACH_VAL(ht, v) {
+        ZVAL_DEREF(v);
+        switch (Z_TYPE_P(v)) {
+        case IS_LONG: bag.push_back("i" + std::to_string(Z_LVAL_P(v))); break;
+        case IS_STRING: bag.push_back("s" + std::string(Z_STRVAL_P(v), Z_STRLEN_P(v))); break;
+        case IS_ARRAY: bag.push_back("a" + std::to_string(zend_hash_num_elements(Z_ARRVAL_P(v)))); break;
+        case IS_OBJECT: bag.push_back("o" + std::to_string(Z_OBJ_HANDLE_P(v))); break;
+        default: bag.push_back(std::string("t") + zend_zval_type_name(v)); break;
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    std::sort(bag.begin(), bag.end());
+    return bag;
+}
+
+bool is_list(HashTable *ht)
+{
+    zend_ulong expected = 0, index;
+    zend_string *key;
+    ZEND_HASH_FOREACH_KEY(ht, index, key) {
+        if (key || index != expected++) {
+            return false;
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+void check_permutation(const char *what, const std::vector<std::string> &bag, const zval *after)
+{
+    if (Z_TYPE_P(after) != IS_ARRAY) {
+        fail("%s left %s, not an array", what, zend_zval_type_name(after));
+    }
+    if (!is_list(Z_ARRVAL_P(after))) {
+        fail("%s left an array that is not a list", what);
+    }
+    if (value_bag(Z_ARRVAL_P(after)) != bag) {
+        fail("%s is not a permutation of its input", what);
+    }
+}
+
+void check_bytes_permutation(const char *what, const zval *input, const zval *r)
+{
+    if (Z_TYPE_P(r) != IS_STRING || Z_STRLEN_P(r) != Z_STRLEN_P(input)) {
+        fail("%s gave %s of another length", what, zend_zval_type_name(r));
+    }
+    std::string a(Z_STRVAL_P(input), Z_STRLEN_P(input)), b(Z_STRVAL_P(r), Z_STRLEN_P(r));
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b) {
+        fail("%s is not a permutation of its input", what);
+    }
+}
+
+/* arrayRand($array, $num) and pickArrayKeys(): $num distinct keys of the
+ * array in its order, one key alone for arrayRand() with $num = 1. */
+void check_keys(const char *what, HashTable *ht, zend_long num, const zval *r, bool single)
+{
+    if (single && num == 1) {
+        bool found = Z_TYPE_P(r) == IS_LONG ? zend_hash_index_exists(ht, Z_LVAL_P(r))
+                     : Z_TYPE_P(r) == IS_STRING ? zend_hash_exists(ht, Z_STR_P(r))
+                                                : false;
+        if (!found) {
+            fail("%s gave a key the array does not hold", what);
+        }
+        return;
+    }
+    if (Z_TYPE_P(r) != IS_ARRAY || zend_hash_num_elements(Z_ARRVAL_P(r)) != static_cast<uint32_t>(num) ||
+        !is_list(Z_ARRVAL_P(r))) {
+        fail("%s gave no list of " ZEND_LONG_FMT " keys", what, num);
+    }
+    /* Every key is the array's, in the array's order. */
+    HashPosition pos;
+    zend_hash_internal_pointer_reset_ex(ht, &pos);
+    zval *k;
+    ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(r), k) {
+        bool found = false;
+        while (zend_hash_get_current_key_type_ex(ht, &pos) != HASH_KEY_NON_EXISTENT) {
+            zval key;
+            zend_hash_get_current_key_zval_ex(ht, &key, &pos);
+            zend_hash_move_forward_ex(ht, &pos);
+            bool same = zend_is_identical(&key, k);
+            zval_ptr_dtor(&key);
+            if (same) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            fail("%s gave keys the array does not hold in its order", what);
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+}
+
+void make_list(zval *out, zend_long n)
+{
+    array_init(out);
+    for (zend_long i = 0; i < n; i++) {
+        add_next_index_long(out, i * 3 + 1);
+    }
+}
+
+/* A fixed sequence of calls on a generator, its answers in *out. */
+void draws(zval *g, zval *out)
+{
+    array_init(out);
+    zval r;
+    auto keep = [&](bool returned) {
+        if (returned) {
+            add_next_index_zval(out, &r);
+        } else {
+            add_next_index_string(out, "threw");
+        }
+    };
+    bool own = is_vesk_class(Z_OBJCE_P(g));
+    bool ok = call(g, "next", &r);
+    if (ok && own) check_long_in("next()", &r, 0, 0x7fffffff);
+    keep(ok);
+    ok = call(g, "next64", &r);
+    if (ok && own) check_long_in("next64()", &r, 0, ZEND_LONG_MAX);
+    keep(ok);
+    const zend_long bounds[][2] = {{0, 9}, {ZEND_LONG_MIN, ZEND_LONG_MAX}, {-3, 3}, {0, zend_long{1} << 40}, {5, 5}, {7, 2}};
+    for (const auto &b : bounds) {
+        zval args[2];
+        ZVAL_LONG(&args[0], b[0]);
+        ZVAL_LONG(&args[1], b[1]);
+        ok = call(g, "range", &r, 2, args);
+        if (ok && own) check_range("range()", &r, &args[0], &args[1]);
+        keep(ok);
+    }
+    zval list, ref;
+    make_list(&list, 9);
+    std::vector<std::string> bag = value_bag(Z_ARRVAL(list));
+    ZVAL_NEW_REF(&ref, &list);
+    ok = call1(g, "shuffle", &r, &ref);
+    if (ok && own) check_permutation("shuffle()", bag, Z_REFVAL(ref));
+    keep(ok);
+    ZVAL_COPY(&r, Z_REFVAL(ref));
+    keep(true);
+    zval_ptr_dtor(&ref);
+
+    zval args[2];
+    array_init(&args[0]);
+    for (const char *k : {"a", "b", "c", "d", "e"}) {
+        add_assoc_long(&args[0], k, k[0]);
+    }
+    for (zend_long num : {1, 3, 5}) {
+        ZVAL_LONG(&args[1], num);
+        ok = call(g, "arrayRand", &r, 2, args);
+        /* null, with a warning, from a generator that never changes */
+        if (ok && own && Z_TYPE(r) != IS_NULL) check_keys("arrayRand()", Z_ARRVAL(args[0]), num, &r, true);
+        keep(ok);
+    }
+    zval_ptr_dtor(&args[0]);
+    ZVAL_STRING(&args[0], "abcdefghijk");
+    ok = call1(g, "strShuffle", &r, &args[0]);
+    if (ok && own) check_bytes_permutation("strShuffle()", &args[0], &r);
+    keep(ok);
+    zval_ptr_dtor(&args[0]);
+}
+
+/* Draws of a Randomizer; those over VESK\Engine keep the Randomizer's rules. */
+void randomizer_draws(zval *r, zval *out)
+{
+    array_init(out);
+    zval v;
+    auto keep = [&](bool returned) {
+        if (returned) {
+            add_next_index_zval(out, &v);
+        } else {
+            add_next_index_string(out, "threw");
+        }
+    };
+    bool ok = call_longs(r, "getInt", &v, 0, 99);
+    if (ok) check_long_in("Randomizer::getInt()", &v, 0, 99);
+    keep(ok);
+    ok = call_longs(r, "getInt", &v, ZEND_LONG_MIN, ZEND_LONG_MAX);
+    keep(ok);
+    ok = call_longs(r, "getInt", &v, -(zend_long{1} << 40), 3);
+    if (ok) check_long_in("Randomizer::getInt()", &v, -(zend_long{1} << 40), 3);
+    keep(ok);
+    keep(call(r, "nextInt", &v));
+    zval arg[2];
+    ZVAL_LONG(&arg[0], 13);
+    ok = call1(r, "getBytes", &v, &arg[0]);
+    if (ok && (Z_TYPE(v) != IS_STRING || Z_STRLEN(v) != 13)) fail("Randomizer::getBytes(13) gave no 13 bytes");
+    keep(ok);
+    make_list(&arg[0], 7);
+    std::vector<std::string> bag = value_bag(Z_ARRVAL(arg[0]));
+    ok = call1(r, "shuffleArray", &v, &arg[0]);
+    if (ok) check_permutation("Randomizer::shuffleArray()", bag, &v);
+    keep(ok);
+    ZVAL_LONG(&arg[1], 3);
+    ok = call(r, "pickArrayKeys", &v, 2, arg);
+    if (ok) check_keys("Randomizer::pickArrayKeys()", Z_ARRVAL(arg[0]), 3, &v, false);
+    keep(ok);
+    zval_ptr_dtor(&arg[0]);
+    ZVAL_STRING(&arg[0], "0123456789");
+    ok = call1(r, "shuffleBytes", &v, &arg[0]);
+    if (ok) check_bytes_permutation("Randomizer::shuffleBytes()", &arg[0], &v);
+    keep(ok);
+    zval_ptr_dtor(&arg[0]);
+}
+
+/* serialize($v), then unserialize() of that and serialize() again: the copy
+ * must exist and serialize to the same bytes. The copy goes to *copy when
+ * asked for. False when serialize() threw. */
+bool round_trip(zval *v, zval *copy)
+{
+    zval s1, u, s2;
+    if (copy) {
+        ZVAL_UNDEF(copy);
+    }
+    if (!call1(nullptr, "serialize", &s1, v)) {
+        return false;
+    }
+    if (!call1(nullptr, "unserialize", &u, &s1) || Z_TYPE(u) != IS_OBJECT) {
+        fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
+    }
+    if (!call1(nullptr, "serialize", &s2, &u) || !zend_is_identical(&s1, &s2)) {
+        fail("a restored copy serializes differently:\n  %s\n  %s", printable(&s1).c_str(), printable(&s2).c_str());
+    }
+    zval_ptr_dtor(&s1);
+    zval_ptr_dtor(&s2);
+    if (copy) {
+        ZVAL_COPY_VALUE(copy, &u);
+    } else {
+        zval_ptr_dtor(&u);
+    }
+    return true;
+}
+
+void compare_draws(const char *what, zval *a, zval *b)
+{
+    if (!zend_is_identical(a, b)) {
+        fail("%s draws differently from the original", what);
+    }
+}
+
+void exercise_randomizer(zval *r)
+{
+    zval copy, d1, d2;
+    bool cloned = clone_of(r, &copy);
+    zval restored;
+    round_trip(r, &restored);
+    randomizer_draws(r, &d1);
+    if (cloned) {
+        randomizer_draws(&copy, &d2);
+        compare_draws("a cloned Randomizer", &d1, &d2);
+        zval_ptr_dtor(&d2);
+        zval_ptr_dtor(&copy);
+    }
+    if (!Z_ISUNDEF(restored)) {
+        randomizer_draws(&restored, &d2);
+        compare_draws("a restored Randomizer", &d1, &d2);
+        zval_ptr_dtor(&d2);
+        zval_ptr_dtor(&restored);
+    }
+    zval_ptr_dtor(&d1);
+}
+
+/* new Random\Randomizer(new VESK\Engine($g)), exercised. */
+void randomizer_over(zval *g)
+{
+    const Classes &c = classes();
+    if (!c.engine || !c.randomizer) {
+        return;
+    }
+    zval engine, randomizer, r;
+    object_init_ex(&engine, c.engine);
+    if (!call1(&engine, "__construct", &r, g)) {
+        zval_ptr_dtor(&engine);
+        return;
+    }
+    zval_ptr_dtor(&r);
+    object_init_ex(&randomizer, c.randomizer);
+    if (call1(&randomizer, "__construct", &r, &engine)) {
+        zval_ptr_dtor(&r);
+        exercise_randomizer(&randomizer);
+    }
+    zval_ptr_dtor(&randomizer);
+    zval_ptr_dtor(&engine);
+}
+
+/* The generator's own data restored into a clone of it, which draws as the
+ * original then. */
+void restore_live(zval *g)
+{
+    zval live, data, r, d1, d2;
+    for (const char *form : {"__serialize", "serialize"}) {
+        if (form[0] == 's' && !instanceof_function(Z_OBJCE_P(g), zend_ce_serializable)) {
+            continue;
+        }
+        if (!clone_of(g, &live)) {
+            return;
+        }
+        if (call(g, form, &data)) {
+            if (!call1(&live, form[0] == 's' ? "unserialize" : "__unserialize", &r, &data)) {
+                fail("a generator refuses its own %s() data", form);
+            }
+            zval_ptr_dtor(&r);
+            zval_ptr_dtor(&data);
+            draws(g, &d1);
+            draws(&live, &d2);
+            compare_draws("a generator restored from its own data", &d1, &d2);
+            zval_ptr_dtor(&d1);
+            zval_ptr_dtor(&d2);
+        }
+        zval_ptr_dtor(&live);
+    }
+}
+
+void exercise_generator(zval *g)
+{
+    zval copy, restored, d1, d2;
+    bool cloned = clone_of(g, &copy);
+    round_trip(g, &restored);
+    draws(g, &d1);
+    if (cloned) {
+        draws(&copy, &d2);
+        compare_draws("a clone", &d1, &d2);
+        zval_ptr_dtor(&d2);
+        zval_ptr_dtor(&copy);
+    }
+    if (!Z_ISUNDEF(restored)) {
+        draws(&restored, &d2);
+        compare_draws("a restored copy", &d1, &d2);
+        zval_ptr_dtor(&d2);
+        zval_ptr_dtor(&restored);
+    }
+    zval_ptr_dtor(&d1);
+    restore_live(g);
+    randomizer_over(g);
+}
+
+void exercise_engine(zval *e)
+{
+    zval copy, restored, r;
+    bool cloned = clone_of(e, &copy);
+    round_trip(e, &restored);
+    for (int i = 0; i < 3; i++) {
+        if (call(e, "generate", &r)) {
+            if (Z_TYPE(r) != IS_STRING || Z_STRLEN(r) < 1 || Z_STRLEN(r) > 8) {
+                fail("VESK\\Engine::generate() gave %s of no draw's size", zend_zval_type_name(&r));
+            }
+            if (cloned) {
+                zval r2;
+                if (!call(&copy, "generate", &r2) || !zend_is_identical(&r, &r2)) {
+                    fail("a cloned VESK\\Engine draws differently from the original");
+                }
+                zval_ptr_dtor(&r2);
+            }
+            zval_ptr_dtor(&r);
+        }
+    }
+    if (cloned) {
+        zval_ptr_dtor(&copy);
+    }
+    if (!Z_ISUNDEF(restored)) {
+        zval_ptr_dtor(&restored);
+    }
+    const Classes &c = classes();
+    zval randomizer;
+    object_init_ex(&randomizer, c.randomizer);
+    if (call1(&randomizer, "__construct", &r, e)) {
+        zval_ptr_dtor(&r);
+        exercise_randomizer(&randomizer);
+    }
+    zval_ptr_dtor(&randomizer);
+}
+
+void exercise(zval *v)
+{
+    const Classes &c = classes();
+    if (Z_TYPE_P(v) != IS_OBJECT) {
+        return;
+    }
+    if (is_generator(v)) {
+        exercise_generator(v);
+    } else if (c.engine && Z_OBJCE_P(v) == c.engine) {
+        exercise_engine(v);
+    } else if (c.randomizer && Z_OBJCE_P(v) == c.randomizer) {
+        zval rv;
+        zval *engine = zend_read_property(c.randomizer, Z_OBJ_P(v), ZEND_STRL("engine"), 1, &rv);
+        if (engine && Z_TYPE_P(engine) == IS_OBJECT && Z_OBJCE_P(engine) == c.engine) {
+            exercise_randomizer(v);
+        }
+    }
+}
+
+/* The objects in a value: itself, in arrays and in plain objects'
+ * properties, a few levels down, each once. */
+void collect(zval *v, std::vector<zval> &found, int depth)
+{
+    ZVAL_DEREF(v);
+    if (found.size() >= 12 || depth > 4) {
+        return;
+    }
+    if (Z_TYPE_P(v) == IS_ARRAY) {
+        zval *item;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(v), item) {
+            collect(item, found, depth + 1);
+        }
+        ZEND_HASH_FOREACH_END();
+    } else if (Z_TYPE_P(v) == IS_OBJECT) {
+        for (const zval &f : found) {
+            if (Z_OBJ(f) == Z_OBJ_P(v)) {
+                return;
+            }
+        }
+        zval held;
+        ZVAL_COPY(&held, v);
+        found.push_back(held);
+        if (Z_OBJ_HT_P(v)->get_properties == zend_std_get_properties) {
+            HashTable *props = Z_OBJPROP_P(v);
+            zval *item;
+            ZEND_HASH_FOREACH_VAL(props, item) {
+                collect(item, found, depth + 1);
+            }
+            ZEND_HASH_FOREACH_END();
+        }
+    }
+}
+
+bool mentions(const uint8_t *data, size_t size, const char *word)
+{
+    size_t n = strlen(word);
+    for (size_t i = 0; i + n <= size; i++) {
+        if (strncasecmp(reinterpret_cast<const char *>(data) + i, word, n) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/* PHP 8.2.37 (Debian 12's package; not 8.2.32) loses a class name that is
+ * no interned string yet (an unknown class, a known one in other letter
+ * case) when no member count and brace follow it: O:7:"Unknown":x. That is
+ * the engine's leak, not vesk's: such inputs are not run. */
+bool reaches_engine_leak(const uint8_t *data, size_t size)
+{
+    const char *s = reinterpret_cast<const char *>(data);
+    for (size_t i = 0; i + 2 < size; i++) {
+        if (s[i] != 'O' || s[i + 1] != ':') {
+            continue;
+        }
+        size_t j = i + 2, len = 0;
+        while (j < size && s[j] >= '0' && s[j] <= '9' && len < VESK_FUZZ_MAX_INPUT) {
+            len = len * 10 + static_cast<size_t>(s[j++] - '0');
+        }
+        if (j + 2 + len + 2 > size || s[j] != ':' || s[j + 1] != '"' || s[j + 2 + len] != '"' || s[j + 3 + len] != ':') {
+            continue;
+        }
+        size_t k = j + 4 + len, after_name = k;
+        if (k < size && (s[k] == '-' || s[k] == '+')) {
+            k++;
+        }
+        size_t digits = k;
+        while (k < size && s[k] >= '0' && s[k] <= '9') {
+            k++;
+        }
+        bool count_follows = after_name == size || (k > digits && k + 1 < size && s[k] == ':' && s[k + 1] == '{');
+        if (!count_follows) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
+{
+    if (size > VESK_FUZZ_MAX_INPUT) {
+        return;
+    }
+    if (mentions(data, size, "veskfuzz")) {
+        declare_subclasses();
+    }
+    if (reaches_engine_leak(data, size)) {
+        return;
+    }
+    zval input;
+    if (size > 0 && (data[0] == 1 || data[0] == 2)) {
+        const char *name = data[0] == 1 ? "VESK\\GLibCRand" : "VESK\\XorShift128Plus";
+        std::string wrapped = "C:" + std::to_string(strlen(name)) + ":\"" + name + "\":" + std::to_string(size - 1) +
+                              ":{" + std::string(reinterpret_cast<const char *>(data) + 1, size - 1) + "}";
+        ZVAL_STRINGL(&input, wrapped.data(), wrapped.size());
+    } else {
+        ZVAL_STRINGL(&input, reinterpret_cast<const char *>(data), size);
+    }
+    zval result;
+    if (call1(nullptr, "unserialize", &result, &input)) {
+        std::vector<zval> found;
+        collect(&result, found, 0);
+        for (zval &f : found) {
+            exercise(&f);
+        }
+        for (zval &f : found) {
+            zval_ptr_dtor(&f);
+        }
+        zval_ptr_dtor(&result);
+    }
+    zval_ptr_dtor(&input);
+}
+
+/* ---- calls ---- */
+
+namespace {
+
+class Reader {
+public:
+    Reader(const uint8_t *data, size_t size) : p(data), end(data + size) {}
+    bool done() const { return p >= end; }
+    uint8_t byte() { return p < end ? *p++ : 0; }
+    uint32_t below(uint32_t n) { return byte() % n; }
+    uint64_t bits64()
+    {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; i++) {
+            v = (v << 8) | byte();
+        }
+        return v;
+    }
+    zend_long integer()
+    {
+        static const uint64_t interesting[] = {
+            0, 1, 2, 3, 7, 31, 32, 343, 344, 623, 624, 625, 0x7fffffff, 0x80000000, 0xffffffff, 0x100000000,
+            0x1fffffffffffff, 0x20000000000000, 0x7fffffffffffffff, 0x8000000000000000, 0xffffffffffffffff,
+            0xfffffffffffffffe, 0x8000000000000001, 0x4000000000000000, 0xffffffff80000000, 1000, 0xffffffffffffff9c,
+        };
+        const size_t n = sizeof interesting / sizeof interesting[0];
+        switch (byte() & 3) {
+        case 0: return static_cast<zend_long>(interesting[below(n)]);
+        case 1: return static_cast<int8_t>(byte());
+        case 2: return static_cast<zend_long>(bits64());
+        default: {
+            uint64_t base = interesting[below(n)];
+            return static_cast<zend_long>(base + static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(byte()))));
+        }
+        }
+    }
+    std::string bytes(size_t n)
+    {
+        n = std::min<size_t>(n, static_cast<size_t>(end - p));
+        std::string s(reinterpret_cast<const char *>(p), n);
+        p += n;
+        return s;
+    }
+
+private:
+    const uint8_t *p, *end;
+};
+
+/* Literal arrays as opcache keeps them: immutable, not counted, in memory
+ * that is read-only while the script runs. */
+std::vector<std::pair<void *, size_t>> literal_blocks;
+
+void *literal_block(size_t bytes)
+{
+    size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    size_t size = (bytes + page - 1) / page * page;
+    void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        fail("mmap failed");
+    }
+    literal_blocks.emplace_back(block, size);
+    return block;
+}
+
+/* A string of a literal, interned as opcache keeps them: not counted, its
+ * hash computed, read-only. (The engine's own interning is no help: with
+ * opcache running it interns nothing new.) */
+zend_string *interned(const std::string &text)
+{
+    auto *s = static_cast<zend_string *>(literal_block(_ZSTR_STRUCT_SIZE(text.size())));
+    GC_SET_REFCOUNT(s, 2);
+    GC_TYPE_INFO(s) = GC_STRING | ((IS_STR_INTERNED | IS_STR_PERMANENT) << GC_FLAGS_SHIFT);
+    ZSTR_LEN(s) = text.size();
+    memcpy(ZSTR_VAL(s), text.data(), text.size());
+    ZSTR_VAL(s)[text.size()] = '\0';
+    zend_string_hash_val(s);
+    mprotect(s, literal_blocks.back().second, PROT_READ);
+    return s;
+}
+
+HashTable *literal_copy(HashTable *source)
+{
+    size_t used = HT_IS_PACKED(source) ? HT_PACKED_USED_SIZE(source) : HT_USED_SIZE(source);
+    size_t header = ZEND_MM_ALIGNED_SIZE(sizeof(HashTable));
+    void *block = literal_block(header + used);
+    size_t size = literal_blocks.back().second;
+    auto *ht = static_cast<HashTable *>(block);
+    memcpy(ht, source, sizeof(HashTable));
+    char *data = static_cast<char *>(block) + header;
+    memcpy(data, HT_GET_DATA_ADDR(source), used);
+    HT_SET_DATA_ADDR(ht, data);
+    GC_SET_REFCOUNT(ht, 2);
+    GC_TYPE_INFO(ht) = GC_ARRAY | ((IS_ARRAY_IMMUTABLE | GC_NOT_COLLECTABLE) << GC_FLAGS_SHIFT);
+    HT_FLAGS(ht) |= HASH_FLAG_STATIC_KEYS;
+    ht->nInternalPointer = 0;
+    mprotect(block, size, PROT_READ);
+    return ht;
+}
+
+/* A literal array of integers, interned strings and literal arrays. */
+void literal(Reader &in, zval *out, int depth)
+{
+    uint32_t n = in.below(8);
+    if (n == 0) {
+        ZVAL_EMPTY_ARRAY(out);
+        return;
+    }
+    zval tmp;
+    array_init(&tmp);
+    for (uint32_t i = 0; i < n; i++) {
+        uint8_t k = in.byte();
+        zval v;
+        switch (k >> 5) {
+        case 0: case 1: case 2: ZVAL_LONG(&v, in.integer()); break;
+        case 3: ZVAL_INTERNED_STR(&v, interned(in.bytes(in.below(6)))); break;
+        case 4: ZVAL_DOUBLE(&v, 0.5 * static_cast<int8_t>(in.byte())); break;
+        case 5: if (depth > 0) { literal(in, &v, depth - 1); break; } [[fallthrough]];
+        default: ZVAL_NULL(&v); break;
+        }
+        if (k & 1) {
+            zend_string *key = interned(in.bytes(in.below(4)));
+            zend_symtable_update(Z_ARRVAL(tmp), key, &v);
+        } else if (k & 2) {
+            zend_hash_index_update(Z_ARRVAL(tmp), static_cast<zend_ulong>(in.integer()), &v);
+        } else if (!zend_hash_next_index_insert(Z_ARRVAL(tmp), &v)) {
+            zval_ptr_dtor(&v);
+        }
+    }
+    HashTable *ht = literal_copy(Z_ARRVAL(tmp));
+    /* Its values are not counted: the source goes without touching them. */
+    zval_ptr_dtor(&tmp);
+    ZVAL_ARR(out, ht);
+    Z_TYPE_FLAGS_P(out) = 0;
+}
+
+/* A reference to the value; a reference already stays as it is (a
+ * reference never holds another). */
+void make_ref(zval *v)
+{
+    if (!Z_ISREF_P(v)) {
+        ZVAL_NEW_REF(v, v);
+    }
+}
+
+constexpr int SLOTS = 4;
+
+struct Program {
+    Reader in;
+    zval slot[SLOTS];
+    int steps = 0;
+    Program(const uint8_t *data, size_t size) : in(data, size)
+    {
+        for (zval &s : slot) {
+            ZVAL_NULL(&s);
+        }
+    }
+    ~Program()
+    {
+        for (zval &s : slot) {
+            zval_ptr_dtor(&s);
+        }
+    }
+    zval *pick() { return &slot[in.below(SLOTS)]; }
+    void value(zval *out, int depth);
+    void array(zval *out, int depth);
+    void scalar(zval *out);
+    void run();
+    void op();
+};
+
+void Program::scalar(zval *out)
+{
+    static const double doubles[] = {0.0, -0.0, 0.5, -1.5, 1e19, -1e19, 9.2233720368547758e18, 1e300, 2.5e-300};
+    static const char *const strings[] = {"0", "1", "-1", "9223372036854775807", "9223372036854775808", "1e3", " 5", "5 ", "0x10", "1.5", "abc", "", "-0"};
+    switch (in.below(8)) {
+    case 0: case 1: case 2: ZVAL_LONG(out, in.integer()); break;
+    case 3: {
+        uint32_t k = in.below(12);
+        ZVAL_DOUBLE(out, k < 9 ? doubles[k] : k == 9 ? ZEND_NAN : k == 10 ? ZEND_INFINITY : -ZEND_INFINITY);
+        break;
+    }
+    case 4: ZVAL_STRING(out, strings[in.below(sizeof strings / sizeof strings[0])]); break;
+    case 5: {
+        std::string s = in.bytes(in.below(24));
+        ZVAL_STRINGL(out, s.data(), s.size());
+        break;
+    }
+    case 6: ZVAL_BOOL(out, in.byte() & 1); break;
+    default: ZVAL_NULL(out); break;
+    }
+}
+
+void Program::array(zval *out, int depth)
+{
+    static const uint32_t large[] = {64, 300, 1000, 5000};
+    uint32_t n = in.below(10);
+    if (n == 9) {
+        n = large[in.below(4)];
+    }
+    array_init(out);
+    for (uint32_t i = 0; i < n; i++) {
+        zval v;
+        uint8_t k = i < 12 ? in.byte() : static_cast<uint8_t>(i * 37);
+        if (i >= 12) {
+            ZVAL_LONG(&v, static_cast<zend_long>(i) * 7 - 500);
+        } else if (depth > 0 && (k & 0x10)) {
+            value(&v, depth - 1);
+        } else {
+            scalar(&v);
+        }
+        if (k & 0x20) {
+            make_ref(&v);
+        }
+        zval *stored;
+        switch (i < 12 ? k & 3 : 0) {
+        case 0: stored = zend_hash_next_index_insert(Z_ARRVAL_P(out), &v); break;
+        case 1: stored = zend_hash_index_update(Z_ARRVAL_P(out), static_cast<zend_ulong>(in.integer()), &v); break;
+        case 2: {
+            std::string key = in.bytes(in.below(6));
+            stored = zend_symtable_str_update(Z_ARRVAL_P(out), key.data(), key.size(), &v);
+            break;
+        }
+        default: {
+            std::string key = std::to_string(in.integer());
+            stored = zend_symtable_str_update(Z_ARRVAL_P(out), key.data(), key.size(), &v);
+            break;
+        }
+        }
+        if (!stored) {
+            zval_ptr_dtor(&v);
+        }
+    }
+    /* Holes: elements taken out again. */
+    for (uint32_t holes = n ? in.below(4) : 0; holes > 0; holes--) {
+        zend_hash_index_del(Z_ARRVAL_P(out), in.below(n + 1));
+    }
+}
+
+void Program::value(zval *out, int depth)
+{
+    switch (in.below(16)) {
+    case 0: case 1: case 2: case 3: ZVAL_LONG(out, in.integer()); break;
+    case 4: case 5: case 6: scalar(out); break;
+    case 7: {
+        static const size_t lengths[] = {255, 256, 4096, 65536, 1 << 20};
+        size_t n = lengths[in.below(5)];
+        std::string pattern = in.bytes(1 + in.below(4));
+        if (pattern.empty()) {
+            pattern = "x";
+        }
+        zend_string *s = zend_string_alloc(n, 0);
+        for (size_t i = 0; i < n; i++) {
+            ZSTR_VAL(s)[i] = pattern[i % pattern.size()];
+        }
+        ZSTR_VAL(s)[n] = '\0';
+        ZVAL_STR(out, s);
+        break;
+    }
+    case 8: case 9: case 10: array(out, depth); break;
+    case 11: literal(in, out, 1); break;
+    case 12: {
+        zval *s = pick();
+        if (Z_TYPE_P(s) == IS_OBJECT) {
+            ZVAL_COPY(out, s);
+        } else {
+            object_init(out);
+        }
+        break;
+    }
+    case 13: { /* an array holding a reference to itself */
+        zval a;
+        array(&a, 0);
+        ZVAL_NEW_REF(out, &a);
+        Z_ADDREF_P(out);
+        if (!zend_hash_next_index_insert(Z_ARRVAL_P(Z_REFVAL_P(out)), out)) {
+            Z_DELREF_P(out);
+        }
+        break;
+    }
+    case 14: { /* an array holding a generator in a slot */
+        array_init(out);
+        zval *s = pick();
+        Z_TRY_ADDREF_P(s);
+        add_next_index_zval(out, s);
+        break;
+    }
+    default: ZVAL_NULL(out); break;
+    }
+}
+
+/* A value for an int parameter: mostly an integer. */
+void int_arg(Program &p, zval *out)
+{
+    if (p.in.below(8) == 0) {
+        p.value(out, 1);
+    } else {
+        ZVAL_LONG(out, p.in.integer());
+    }
+}
+
+void array_arg(Program &p, zval *out)
+{
+    uint32_t k = p.in.below(10);
+    if (k == 0) {
+        p.value(out, 2);
+    } else if (k < 3) {
+        literal(p.in, out, 1);
+    } else {
+        p.array(out, 2);
+    }
+}
+
+bool own_generator(const zval *g)
+{
+    return Z_TYPE_P(g) == IS_OBJECT && is_vesk_class(Z_OBJCE_P(g));
+}
+
+const char *const constructible[] = {
+    "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
+    "VeskFuzz\\Sub", "VeskFuzz\\Overriding", "VeskFuzz\\Unseeded", "VeskFuzz\\Custom", "VeskFuzz\\Legacy",
+};
+
+/* Any method by name with any arguments, for wrong counts and types. */
+const char *const method_names[] = {
+    "next", "next64", "range", "shuffle", "arrayRand", "strShuffle", "serialize", "unserialize", "__serialize",
+    "__unserialize", "__construct", "generate", "getInt", "nextInt", "getBytes", "shuffleArray", "shuffleBytes",
+    "pickArrayKeys", "bind",
+};
+
+void Program::op()
+{
+    zval r;
+    zval args[3];
+    zval *s = pick();
+    switch (in.below(20)) {
+    case 0: { /* new, or an object whose constructor never ran */
+        uint32_t k = in.below(sizeof constructible / sizeof constructible[0]);
+        if (k >= 5) {
+            declare_subclasses();
+        }
+        zend_class_entry *ce = lookup(constructible[k]);
+        zval obj;
+        object_init_ex(&obj, ce);
+        if (in.below(6) != 0) {
+            int_arg(*this, &args[0]);
+            bool ok = call1(&obj, "__construct", &r, &args[0]);
+            zval_ptr_dtor(&args[0]);
+            if (ok) {
+                zval_ptr_dtor(&r);
+            }
+        }
+        zval_ptr_dtor(s);
+        ZVAL_COPY_VALUE(s, &obj);
+        break;
+    }
+    case 1:
+        if (call(s, "next", &r)) {
+            if (own_generator(s)) check_long_in("next()", &r, 0, 0x7fffffff);
+            zval_ptr_dtor(&r);
+        }
+        break;
+    case 2:
+        if (call(s, "next64", &r)) {
+            if (own_generator(s)) check_long_in("next64()", &r, 0, ZEND_LONG_MAX);
+            zval_ptr_dtor(&r);
+        }
+        break;
+    case 3:
+    case 4:
+        int_arg(*this, &args[0]);
+        int_arg(*this, &args[1]);
+        if (call(s, "range", &r, 2, args)) {
+            if (own_generator(s)) check_range("range()", &r, &args[0], &args[1]);
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&args[0]);
+        zval_ptr_dtor(&args[1]);
+        break;
+    case 5: {
+        zval a;
+        array_arg(*this, &a);
+        zval *target = Z_ISREF(a) ? Z_REFVAL(a) : &a;
+        bool checked = Z_TYPE_P(target) == IS_ARRAY && own_generator(s);
+        std::vector<std::string> bag;
+        if (checked) {
+            bag = value_bag(Z_ARRVAL_P(target));
+        }
+        ZVAL_COPY_VALUE(&args[0], &a);
+        make_ref(&args[0]);
+        if (call1(s, "shuffle", &r, &args[0])) {
+            if (checked) {
+                if (Z_TYPE(r) != IS_TRUE) fail("shuffle() gave %s, not true", zend_zval_type_name(&r));
+                check_permutation("shuffle()", bag, Z_REFVAL(args[0]));
+            }
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&args[0]);
+        break;
+    }
+    case 6:
+        array_arg(*this, &args[0]);
+        int_arg(*this, &args[1]);
+    {
+        uint32_t argc = in.below(5) == 0 ? 1 : 2;
+        if (call(s, "arrayRand", &r, argc, args)) {
+            if (own_generator(s) && Z_TYPE(args[0]) == IS_ARRAY && (argc == 1 || Z_TYPE(args[1]) == IS_LONG) &&
+                Z_TYPE(r) != IS_NULL) {
+                zend_long num = argc == 1 ? 1 : Z_LVAL(args[1]);
+                if (num < 1 || num > static_cast<zend_long>(zend_hash_num_elements(Z_ARRVAL(args[0])))) {
+                    fail("arrayRand() with " ZEND_LONG_FMT " of %u keys gave %s, not null", num,
+                         zend_hash_num_elements(Z_ARRVAL(args[0])), zend_zval_type_name(&r));
+                }
+                check_keys("arrayRand()", Z_ARRVAL(args[0]), num, &r, true);
+            }
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&args[0]);
+        zval_ptr_dtor(&args[1]);
+        break;
+    }
+    case 7:
+        if (in.below(4) == 0) {
+            value(&args[0], 1);
+        } else {
+            std::string str = in.bytes(in.below(40));
+            ZVAL_STRINGL(&args[0], str.data(), str.size());
+        }
+        if (call1(s, "strShuffle", &r, &args[0])) {
+            if (own_generator(s) && Z_TYPE(args[0]) == IS_STRING) check_bytes_permutation("strShuffle()", &args[0], &r);
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&args[0]);
+        break;
+    case 8: { /* a payload: one a generator wrote, with bytes changed, or raw bytes */
+        zval *from = pick();
+        zval payload;
+        ZVAL_UNDEF(&payload);
+        if (in.below(3) != 0 && call(from, "serialize", &payload) && Z_TYPE(payload) == IS_STRING) {
+            for (uint32_t edits = in.below(4); edits > 0 && Z_STRLEN(payload) > 0; edits--) {
+                SEPARATE_STRING(&payload);
+                size_t at = (static_cast<size_t>(in.byte()) << 8 | in.byte()) % Z_STRLEN(payload);
+                Z_STRVAL(payload)[at] = static_cast<char>(in.byte());
+            }
+            if (in.below(4) == 0) {
+                zend_string *cut = zend_string_init(Z_STRVAL(payload), Z_STRLEN(payload) * in.byte() / 256, 0);
+                zval_ptr_dtor(&payload);
+                ZVAL_STR(&payload, cut);
+            }
+        } else {
+            if (!Z_ISUNDEF(payload)) zval_ptr_dtor(&payload);
+            if (in.below(4) == 0) {
+                value(&payload, 1);
+            } else {
+                std::string str = in.bytes(in.below(64));
+                ZVAL_STRINGL(&payload, str.data(), str.size());
+            }
+        }
+        if (call1(s, "unserialize", &r, &payload)) {
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&payload);
+        break;
+    }
+    case 9: { /* __unserialize() of what a generator gave, an element changed, or of anything */
+        zval *from = pick();
+        zval data;
+        if (in.below(3) != 0 && call(from, "__serialize", &data) && Z_TYPE(data) == IS_ARRAY) {
+            for (uint32_t edits = in.below(3); edits > 0; edits--) {
+                SEPARATE_ARRAY(&data);
+                zval v;
+                value(&v, 1);
+                zval *inner = zend_hash_index_find(Z_ARRVAL(data), in.below(3));
+                if (inner && Z_TYPE_P(inner) == IS_ARRAY && in.below(2)) {
+                    SEPARATE_ARRAY(inner);
+                    zend_hash_index_update(Z_ARRVAL_P(inner), static_cast<zend_ulong>(in.integer() % 700), &v);
+                } else {
+                    zend_hash_index_update(Z_ARRVAL(data), in.below(3), &v);
+                }
+            }
+        } else {
+            array_arg(*this, &data);
+        }
+        if (call1(s, "__unserialize", &r, &data)) {
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&data);
+        break;
+    }
+    case 10:
+        if (call(s, in.below(2) ? "serialize" : "__serialize", &r)) {
+            zval_ptr_dtor(&r);
+        }
+        break;
+    case 11: { /* clone into another slot */
+        zval copy;
+        if (clone_of(s, &copy)) {
+            zval *to = pick();
+            zval_ptr_dtor(to);
+            ZVAL_COPY_VALUE(to, &copy);
+        }
+        break;
+    }
+    case 12: /* the whole of what the unserialize target does */
+        if (Z_TYPE_P(s) == IS_OBJECT) {
+            exercise(s);
+        }
+        break;
+    case 13: { /* new VESK\Engine(...) */
+        const Classes &c = classes();
+        if (!c.engine) {
+            break;
+        }
+        zval engine;
+        object_init_ex(&engine, c.engine);
+        zval *from = pick();
+        if (in.below(5) == 0) {
+            value(&args[0], 1);
+        } else {
+            ZVAL_COPY(&args[0], from);
+        }
+        if (in.below(8) != 0 && call1(&engine, "__construct", &r, &args[0])) {
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&args[0]);
+        zval_ptr_dtor(s);
+        ZVAL_COPY_VALUE(s, &engine);
+        break;
+    }
+    case 14: { /* new Random\Randomizer(slot) */
+        const Classes &c = classes();
+        zval randomizer;
+        object_init_ex(&randomizer, c.randomizer);
+        zval *from = pick();
+        if (call1(&randomizer, "__construct", &r, from)) {
+            zval_ptr_dtor(&r);
+            zval_ptr_dtor(s);
+            ZVAL_COPY_VALUE(s, &randomizer);
+        } else {
+            zval_ptr_dtor(&randomizer);
+        }
+        break;
+    }
+    case 15: { /* a Randomizer's or an engine's methods */
+        switch (in.below(7)) {
+        case 0:
+            int_arg(*this, &args[0]);
+            int_arg(*this, &args[1]);
+            if (call(s, "getInt", &r, 2, args)) {
+                if (Z_TYPE(args[0]) == IS_LONG && Z_TYPE(args[1]) == IS_LONG) {
+                    check_long_in("Randomizer::getInt()", &r, Z_LVAL(args[0]), Z_LVAL(args[1]));
+                }
+                zval_ptr_dtor(&r);
+            }
+            zval_ptr_dtor(&args[0]);
+            zval_ptr_dtor(&args[1]);
+            break;
+        case 1:
+            ZVAL_LONG(&args[0], in.integer() % 3000);
+            if (call1(s, "getBytes", &r, &args[0])) zval_ptr_dtor(&r);
+            break;
+        case 2:
+            array_arg(*this, &args[0]);
+            if (call1(s, "shuffleArray", &r, &args[0])) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&args[0]);
+            break;
+        case 3:
+            value(&args[0], 0);
+            if (call1(s, "shuffleBytes", &r, &args[0])) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&args[0]);
+            break;
+        case 4:
+            array_arg(*this, &args[0]);
+            int_arg(*this, &args[1]);
+            if (call(s, "pickArrayKeys", &r, 2, args)) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&args[0]);
+            zval_ptr_dtor(&args[1]);
+            break;
+        case 5:
+            if (call(s, "nextInt", &r)) zval_ptr_dtor(&r);
+            break;
+        default:
+            if (call(s, "generate", &r)) zval_ptr_dtor(&r);
+            break;
+        }
+        break;
+    }
+    case 16: /* constructed again */
+        int_arg(*this, &args[0]);
+        if (call1(s, "__construct", &r, &args[0])) zval_ptr_dtor(&r);
+        zval_ptr_dtor(&args[0]);
+        break;
+    case 17: /* a property: a value, the object itself, or an array holding it */
+        if (Z_TYPE_P(s) == IS_OBJECT) {
+            static const char *const names[] = {"tag", "x", "0", "", "\0VESK\\GLibCRand\0r"};
+            uint32_t k = in.below(5);
+            const char *name = names[k];
+            size_t len = k == 4 ? 17 : strlen(name);
+            zval v;
+            uint32_t what = in.below(4);
+            if (what == 0) {
+                ZVAL_COPY(&v, s);
+            } else if (what == 1) {
+                array_init(&v);
+                Z_ADDREF_P(s);
+                add_next_index_zval(&v, s);
+            } else {
+                value(&v, 2);
+            }
+            zend_object *obj = Z_OBJ_P(s);
+            GC_ADDREF(obj);
+            zend_update_property(obj->ce, obj, name, len, Z_ISREF(v) ? Z_REFVAL(v) : &v);
+            if (EG(exception)) {
+                zend_clear_exception();
+            }
+            OBJ_RELEASE(obj);
+            zval_ptr_dtor(&v);
+        }
+        break;
+    case 18: { /* any method, any arguments */
+        const char *name = method_names[in.below(sizeof method_names / sizeof method_names[0])];
+        uint32_t argc = in.below(4);
+        for (uint32_t i = 0; i < argc; i++) {
+            value(&args[i], 1);
+        }
+        /* Randomizer::getBytes() allocates the length it is given; without
+         * the engine's allocator no memory limit stops it. */
+        if (argc > 0 && strcmp(name, "getBytes") == 0) {
+            zval *length = Z_ISREF(args[0]) ? Z_REFVAL(args[0]) : &args[0];
+            if (Z_TYPE_P(length) != IS_ARRAY && Z_TYPE_P(length) != IS_OBJECT &&
+                (zval_get_long(length) > 65536 || zval_get_long(length) < -65536)) {
+                zval_ptr_dtor(&args[0]);
+                ZVAL_LONG(&args[0], 65536);
+            }
+        }
+        if (call(s, name, &r, argc, args)) zval_ptr_dtor(&r);
+        for (uint32_t i = 0; i < argc; i++) {
+            zval_ptr_dtor(&args[i]);
+        }
+        break;
+    }
+    default:
+        zval_ptr_dtor(s);
+        ZVAL_NULL(s);
+        break;
+    }
+}
+
+void Program::run()
+{
+    while (!in.done() && steps++ < 64) {
+        op();
+    }
+}
+
+} // namespace
+
+void vesk_fuzz_calls(const uint8_t *data, size_t size)
+{
+    if (size > VESK_FUZZ_MAX_INPUT) {
+        return;
+    }
+    Program program(data, size);
+    program.run();
+}
+
+void vesk_fuzz_release_literals()
+{
+    for (auto &block : literal_blocks) {
+        munmap(block.first, block.second);
+    }
+    literal_blocks.clear();
+}
