@@ -17,11 +17,9 @@ if ! command -v lcov >/dev/null; then
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends lcov \
         >/dev/null || { echo "coverage: installing lcov failed; mend with: apt-get install lcov" >&2; exit 1; }
 fi
-mkdir -p build/tools
-if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ]; then
-    g++ -O2 -std=c++17 -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
-fi
-export VESK_REFGEN="$root/build/tools/refgen" VESK_SOURCE_DIR="$root" NO_INTERACTION=1
+. scripts/lib/test-tools.sh
+vesk_test_tools "$root"
+export VESK_SOURCE_DIR="$root" NO_INTERACTION=1
 
 out=build/coverage
 rm -rf "$out"

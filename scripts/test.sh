@@ -16,6 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 . scripts/lib/cache.sh
 . scripts/lib/engines.sh
+. scripts/lib/test-tools.sh
 
 scripts/install-deps.sh --all
 if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
@@ -24,21 +25,7 @@ if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
         { echo "installing valgrind failed; mend with: apt-get install valgrind" >&2; exit 1; }
 fi
 
-# The reference generator is linked statically, so that it runs natively in
-# every root, also in those of an emulated architecture.
-mkdir -p build/tools
-if [ ! -x build/tools/refgen ] || [ tests/tools/refgen.cpp -nt build/tools/refgen ] || ldd build/tools/refgen >/dev/null 2>&1; then
-    g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -o build/tools/refgen tests/tools/refgen.cpp
-fi
-export VESK_REFGEN="$root/build/tools/refgen"
-# The C++ unit tests of the generator cores (Google Test), run by a test of the
-# suite; static like the reference generator.
-if [ ! -x build/tools/jump_test ] || ldd build/tools/jump_test >/dev/null 2>&1 ||
-    [ -n "$(find tests/unit src/generators -newer build/tools/jump_test -name '*.[ch]*' | head -1)" ]; then
-    g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -I src -o build/tools/jump_test tests/unit/jump_test.cpp \
-        -lgtest -lgtest_main -pthread
-fi
-export VESK_JUMP_TEST="$root/build/tools/jump_test"
+vesk_test_tools "$root"
 export VESK_SOURCE_DIR="$root"
 export NO_INTERACTION=1
 # run-tests.php traces children under valgrind; the shells, the reference

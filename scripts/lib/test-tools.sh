@@ -1,0 +1,21 @@
+# Sourced by scripts/test.sh and scripts/coverage.sh: builds the programs the
+# suite starts into build/tools/ when their sources are newer, and exports
+# their paths. Both are linked statically, so that they run natively in every
+# root, also in those of an emulated architecture.
+#   vesk_test_tools CHECKOUT
+vesk_test_tools() {
+    local checkout=$1 tools=$1/build/tools
+    mkdir -p "$tools"
+    # The reference generator.
+    if [ ! -x "$tools/refgen" ] || [ "$checkout/tests/tools/refgen.cpp" -nt "$tools/refgen" ] ||
+        ldd "$tools/refgen" >/dev/null 2>&1; then
+        g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -o "$tools/refgen" "$checkout/tests/tools/refgen.cpp"
+    fi
+    # The C++ unit tests of the generator cores (Google Test).
+    if [ ! -x "$tools/jump_test" ] || ldd "$tools/jump_test" >/dev/null 2>&1 ||
+        [ -n "$(find "$checkout/tests/unit" "$checkout/src/generators" -newer "$tools/jump_test" -name '*.[ch]*' | head -1)" ]; then
+        g++ -O2 -std=c++17 -static -Wall -Wextra -Werror -I "$checkout/src" -o "$tools/jump_test" \
+            "$checkout/tests/unit/jump_test.cpp" -lgtest -lgtest_main -pthread
+    fi
+    export VESK_REFGEN=$tools/refgen VESK_JUMP_TEST=$tools/jump_test
+}
