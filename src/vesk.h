@@ -111,14 +111,15 @@ zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers
 
 void vesk_object_free(zend_object *object);
 
-/* A fresh object of the source's class with its own record, the properties
- * cloned (and __clone run) first, then the generator state copied over. */
+/* A fresh object of the source's class with its own record and a copy of
+ * the generator state, then the properties cloned, which runs __clone last:
+ * __clone sees the whole copy and may change it. */
 template <typename Block>
 zend_object *vesk_object_clone(zend_object *source, zend_object *(*create)(zend_class_entry *))
 {
     zend_object *clone = create(source->ce);
-    zend_objects_clone_members(clone, source);
     memcpy(vesk_block<Block>(clone), vesk_block<Block>(source), offsetof(Block, rng));
+    zend_objects_clone_members(clone, source);
     return clone;
 }
 

@@ -141,14 +141,40 @@ static void vesk_engine_free(zend_object *object)
     zend_object_std_dtor(object);
 }
 
-/* An independent engine over a clone of the generator. */
+/* Whether the code cloning an engine could clone its generator itself: a
+ * __clone() that is not public there is refused with the engine's own
+ * error for `clone`. */
+static bool vesk_engine_may_clone(const zend_object *generator)
+{
+    zend_function *clone = generator->ce->clone;
+    if (!clone || (clone->common.fn_flags & ZEND_ACC_PUBLIC)) {
+        return true;
+    }
+    zend_class_entry *scope = zend_get_executed_scope();
+    if (clone->common.scope == scope ||
+        (!(clone->common.fn_flags & ZEND_ACC_PRIVATE) &&
+         zend_check_protected(zend_get_function_root_class(clone), scope))) {
+        return true;
+    }
+    zend_throw_error(nullptr, "Call to %s %s::__clone() from %s%s",
+                     (clone->common.fn_flags & ZEND_ACC_PRIVATE) ? "private" : "protected",
+                     ZSTR_VAL(clone->common.scope->name), scope ? "scope " : "global scope",
+                     scope ? ZSTR_VAL(scope->name) : "");
+    return false;
+}
+
+/* An independent engine over a clone of the generator, made by the
+ * generator's class as `clone` would make it. */
 static zend_object *vesk_engine_clone(zend_object *source)
 {
     zend_object *clone = vesk_engine_create(source->ce);
     zend_objects_clone_members(clone, source);
     vesk_engine *from = vesk_engine_of(source);
-    if (!Z_ISUNDEF(from->state.generator)) {
-        zend_object *generator = Z_OBJ(from->state.generator);
+    if (Z_ISUNDEF(from->state.generator)) {
+        return clone;
+    }
+    zend_object *generator = Z_OBJ(from->state.generator);
+    if (vesk_engine_may_clone(generator)) {
         zend_object *copy = generator->handlers->clone_obj(generator);
         vesk_engine_hold(vesk_engine_of(clone), copy);
         OBJ_RELEASE(copy);
