@@ -3,8 +3,9 @@
  * property its name stands for, also under a plain name where the property
  * is protected or private, or else a dynamic property. Every member is
  * checked against where it goes before any is stored: a declared type must
- * take the value as it is, a readonly property must not be set yet, and a
- * mangled name must be well formed. */
+ * take the value as it is, a readonly property that is set already keeps
+ * its value (a member may only repeat it), and a mangled name must be well
+ * formed. */
 #include "common/payload.h"
 
 #include "zend_exceptions.h"
@@ -18,6 +19,7 @@ struct member_target {
     zend_property_info *info; /* null for a dynamic property */
     zval *slot;
     zend_string *name; /* of a dynamic property, held */
+    bool kept;         /* a readonly property that holds the value already */
 };
 
 /* A name that starts with a zero byte is mangled: "\0", a class name or "*",
@@ -49,7 +51,7 @@ zend_property_info *declared_under_other_name(zend_object *object, zend_string *
  * is not plain, when it can go nowhere. */
 bool find_target(zend_object *object, HashTable *properties, zend_string *name, member_target *target)
 {
-    *target = {nullptr, nullptr, name};
+    *target = {nullptr, nullptr, name, false};
     zval *entry = zend_hash_find(properties, name);
     if (entry && Z_TYPE_P(entry) == IS_INDIRECT) {
         target->slot = Z_INDIRECT_P(entry);
@@ -77,12 +79,17 @@ bool find_target(zend_object *object, HashTable *properties, zend_string *name, 
 }
 
 /* Whether value may be stored in the declared property: leaves the engine's
- * TypeError or readonly Error pending when not. */
-bool value_fits(zend_property_info *info, zval *slot, zval *value)
+ * TypeError or readonly Error pending when not. A readonly property takes no
+ * reference, which could change it later. */
+bool value_fits(member_target *target, zval *value)
 {
-    if (vesk_property_readonly(info) && (Z_TYPE_P(slot) != IS_UNDEF || Z_ISREF_P(value))) {
-        vesk_readonly_error(info);
-        return false;
+    zend_property_info *info = target->info;
+    if (vesk_property_readonly(info) && (!Z_ISUNDEF_P(target->slot) || Z_ISREF_P(value))) {
+        target->kept = !Z_ISREF_P(value) && zend_is_identical(target->slot, value);
+        if (!target->kept) {
+            vesk_readonly_error(info);
+        }
+        return target->kept;
     }
     if (!ZEND_TYPE_IS_SET(info->type)) {
         return true;
@@ -113,6 +120,9 @@ bool value_fits(zend_property_info *info, zval *slot, zval *value)
  * it held and takes hold of the new one, as the engine's assignments do. */
 void store(HashTable *properties, const member_target &target, zval *value, HashTable *released)
 {
+    if (target.kept) {
+        return;
+    }
     zval *slot = target.slot;
     if (!slot) {
         slot = zend_hash_find(properties, target.name);
@@ -154,8 +164,7 @@ bool vesk_load_members(zend_object *object, HashTable *members)
         /* The engine keeps integer names as strings in a property table. */
         zend_string *name = key ? zend_string_copy(key) : zend_long_to_str(static_cast<zend_long>(index));
         member_target *target = &targets[n++];
-        ok = find_target(object, properties, name, target) &&
-             (!target->info || value_fits(target->info, target->slot, value));
+        ok = find_target(object, properties, name, target) && (!target->info || value_fits(target, value));
         if (!ok) {
             break;
         }

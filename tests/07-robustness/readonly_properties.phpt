@@ -1,5 +1,5 @@
 --TEST--
-A restore sets a readonly property of a derived class only where it is not set yet
+A restore sets a readonly property of a derived class only where it is not set yet or keeps its value
 --SKIPIF--
 <?php if (PHP_VERSION_ID < 80100) die('skip readonly properties need PHP 8.1'); ?>
 --FILE--
@@ -33,6 +33,11 @@ show('unserialize() of a live object', function () use ($live, $other) { $live->
 $data = $other->__serialize();
 $data[0] = ['id' => 2];
 show('under its plain name', function () use ($live, $data) { $live->__unserialize($data); }, $live);
+// A member that repeats the value changes nothing: an object takes back its own state.
+$saved = $live->__serialize();
+$first = $live->next();
+$live->__unserialize($saved);
+echo 'its own state again: id ', $live->id, ', draws again: ', var_export($live->next() === $first, true), "\n";
 
 // A fresh object takes the value, as PHP's unserialize() gives it.
 $copy = unserialize(serialize($other));
@@ -52,5 +57,6 @@ try {
 __unserialize() of a live object: Invalid serialization data for Labelled object <- Error: Cannot modify readonly property Labelled::$id, unchanged: true, id 1
 unserialize() of a live object: Error at offset 69 of 69 bytes <- Error: Cannot modify readonly property Labelled::$id, unchanged: true, id 1
 under its plain name: Invalid serialization data for Labelled object <- Error: Cannot modify readonly property Labelled::$id, unchanged: true, id 1
+its own state again: id 1, draws again: true
 restored copy: id 2, draws alike: true
 by reference: Invalid serialization data for Labelled object <- Cannot modify readonly property Labelled::$id
