@@ -74,7 +74,7 @@ static ZEND_METHOD(VESK_XorShift128Plus, __construct)
     vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));
 }
 
-/* Saved state: both words as signed integers. Any pair is a valid state. */
+/* Saved state: both words as signed integers. */
 static bool vesk_xorshift128plus_accepts(uint32_t, zend_long)
 {
     return true;
