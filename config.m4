@@ -38,6 +38,7 @@ if test "$PHP_VESK" != "no"; then
     src/common/range_methods.cpp \
     src/common/shuffle.cpp \
     src/common/array_rand.cpp \
+    src/common/members.cpp \
     src/common/payload.cpp \
     src/common/randomizer_engine.cpp"
 
@@ -53,5 +54,4 @@ if test "$PHP_VESK" != "no"; then
   PHP_NEW_EXTENSION(vesk, $VESK_SOURCES, $ext_shared, , $VESK_CXXFLAGS, cxx)
   PHP_ADD_BUILD_DIR($ext_builddir/src/generators)
   PHP_ADD_BUILD_DIR($ext_builddir/src/common)
-  PHP_ADD_BUILD_DIR($ext_builddir/src/randomizer)
 fi

@@ -5,6 +5,7 @@
 #define VESK_COMPAT_H
 
 #include "php.h"
+#include "zend_execute.h"
 
 /* Argument information written for PHP 8 also compiles for 7.4, which has
  * neither default values nor union types in it. Nor does it declare return
@@ -77,6 +78,25 @@ inline HashTable *vesk_properties(zend_object *object)
     ZVAL_OBJ(&value, object);
     return zend_std_get_properties(&value);
 }
+#endif
+
+/* Declared properties: readonly ones from PHP 8.1, and from 8.4 virtual
+ * ones, which have no slot, as static ones have none in the object. */
+inline bool vesk_property_has_slot(const zend_property_info *info)
+{
+#ifdef ZEND_ACC_VIRTUAL
+    return !(info->flags & (ZEND_ACC_STATIC | ZEND_ACC_VIRTUAL));
+#else
+    return !(info->flags & ZEND_ACC_STATIC);
+#endif
+}
+
+#if PHP_VERSION_ID >= 80100
+inline bool vesk_property_readonly(const zend_property_info *info) { return info->flags & ZEND_ACC_READONLY; }
+inline void vesk_readonly_error(zend_property_info *info) { zend_readonly_property_modification_error(info); }
+#else
+inline bool vesk_property_readonly(const zend_property_info *) { return false; }
+inline void vesk_readonly_error(zend_property_info *) {}
 #endif
 
 /* PHP 8.5 clones with properties, clone($object, [...]), through the

@@ -6,19 +6,20 @@
 #include <cstddef>
 #include <cstdint>
 
-/* Every slot function takes the record itself first. */
-struct vesk_rng {
-    uint32_t (*next32)(vesk_rng *rng);                         /* one 32-bit draw */
-    int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max); /* in [min, max], min <= max */
-    uint64_t (*next64)(vesk_rng *rng);                         /* native 64-bit draw, or null */
-    void *obj;                                                 /* the owning object block */
-};
-
 /* One raw draw as a Randomizer takes it: the value and how many of its low
  * bytes are uniform. */
 struct vesk_random_draw {
     uint64_t value;
     size_t size;
+};
+
+/* Every slot function takes the record itself first. */
+struct vesk_rng {
+    uint32_t (*next32)(vesk_rng *rng);                         /* one 32-bit draw */
+    int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max); /* in [min, max], min <= max */
+    uint64_t (*next64)(vesk_rng *rng);                         /* native 64-bit draw, or null */
+    vesk_random_draw (*raw)(vesk_rng *rng);                    /* one raw draw for a Randomizer */
+    void *obj;                                                 /* the owning object block */
 };
 
 /* Two 32-bit draws as one 64-bit value, the first high. */

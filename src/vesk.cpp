@@ -2,7 +2,6 @@
 #include "vesk.h"
 
 #include "ext/standard/info.h"
-#include "zend_smart_str.h"
 #include "vesk_arginfo.h"
 
 zend_class_entry *vesk_ce_VESK_RNGInterface = nullptr;
@@ -56,28 +55,18 @@ static PHP_RINIT_FUNCTION(vesk)
 
 static PHP_MINFO_FUNCTION(vesk)
 {
-    zend_class_entry *const classes[] = {ce_VESK_GLibCRand, ce_VESK_MT19937, ce_VESK_MT19937PHP, ce_VESK_MT19937MB,
-                                         ce_VESK_XorShift128Plus};
-    smart_str generators = {};
-    for (zend_class_entry *ce : classes) {
-        if (generators.s) {
-            smart_str_appends(&generators, ", ");
-        }
-        smart_str_append(&generators, ce->name);
-    }
-    smart_str_0(&generators);
-
+    zend_string *generators = vesk_generator_names(", ");
     php_info_print_table_start();
     php_info_print_table_header(2, "vesk support", "enabled");
     php_info_print_table_row(2, "Version", PHP_VESK_VERSION);
-    php_info_print_table_row(2, "Generators", ZSTR_VAL(generators.s));
+    php_info_print_table_row(2, "Generators", ZSTR_VAL(generators));
 #if VESK_RANDOM_ENGINE
     php_info_print_table_row(2, "VESK\\Engine for Random\\Randomizer", "available");
 #else
     php_info_print_table_row(2, "VESK\\Engine for Random\\Randomizer", "not available (needs PHP 8.2 or later)");
 #endif
     php_info_print_table_end();
-    smart_str_free(&generators);
+    zend_string_release(generators);
 }
 
 zend_module_entry vesk_module_entry = {

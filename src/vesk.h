@@ -88,6 +88,7 @@ struct vesk_rng_slots {
     uint32_t (*next32)(vesk_rng *rng);
     int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max);
     uint64_t (*next64)(vesk_rng *rng);
+    vesk_random_draw (*raw)(vesk_rng *rng);
 };
 
 template <typename Block>
@@ -99,6 +100,7 @@ zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers
     rng->next32 = slots.next32;
     rng->range = slots.range;
     rng->next64 = slots.next64;
+    rng->raw = slots.raw;
     rng->obj = block;
     block->rng = rng;
     zend_object_std_init(&block->std, ce);
@@ -109,25 +111,30 @@ zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers
 
 void vesk_object_free(zend_object *object);
 
-/* A fresh object of the source's class with its own record, the properties
- * cloned (and __clone run) first, then the generator state copied over. */
+/* A fresh object of the source's class with its own record and a copy of
+ * the generator state, then the properties cloned, which runs __clone last:
+ * __clone sees the whole copy and may change it. */
 template <typename Block>
 zend_object *vesk_object_clone(zend_object *source, zend_object *(*create)(zend_class_entry *))
 {
     zend_object *clone = create(source->ce);
-    zend_objects_clone_members(clone, source);
     memcpy(vesk_block<Block>(clone), vesk_block<Block>(source), offsetof(Block, rng));
+    zend_objects_clone_members(clone, source);
     return clone;
 }
 
-/* Registration. A generator class hands over its raw draw for VESK\Engine
- * as an engine kind (VESK_ENGINE_KIND, common/randomizer_engine.h), which
- * the engine then accepts for the class and its subclasses. */
-struct vesk_engine_kind;
+/* Registration: every generator class, in the order it registered, is on
+ * one list, which VESK\Engine accepts (with subclasses) and the information
+ * page names. */
 zend_class_entry *vesk_register_class(const char *name, const zend_function_entry *methods,
-                                      zend_object *(*create)(zend_class_entry *), bool serializable,
-                                      const vesk_engine_kind *engine_kind);
+                                      zend_object *(*create)(zend_class_entry *), bool serializable);
 void vesk_init_handlers(zend_object_handlers *handlers, size_t std_offset, zend_object_clone_obj_t clone);
+
+/* Whether ce is a generator class or derives from one. */
+bool vesk_is_generator_class(const zend_class_entry *ce);
+/* The generator classes' names, joined by ", " and, before the last, by
+ * last_separator. */
+zend_string *vesk_generator_names(const char *last_separator);
 
 void vesk_register_rng_interface();
 void vesk_register_glibcrand();
@@ -135,7 +142,6 @@ void vesk_register_xorshift128plus();
 void vesk_register_mt19937();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
-void vesk_engine_accept(zend_class_entry *ce, const vesk_engine_kind *kind);
 VESK_API zend_class_entry *ce_VESK_Engine;
 #endif
 

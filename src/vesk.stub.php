@@ -11,7 +11,11 @@ namespace VESK;
 
 interface RNGInterface
 {
-    /** Seeds the generator; reseeding restarts its sequence. */
+    /**
+     * Seeds the generator. Seeded again, GLibCRand and XorShift128Plus
+     * restart the new seed's sequence; the Mersenne Twisters seed their
+     * table again and first return what is left of it.
+     */
     public function __construct(int $seed);
 
     /** One draw, reduced to 31 bits: 0 <= result <= 2^31 - 1. */
@@ -58,7 +62,7 @@ class GLibCRand implements RNGInterface, \Serializable
 
     public function next(): int {}
 
-    /** (a << 31) | (b >> 1) of two draws a, b. */
+    /** (a << 31) | (b >> 1) of two draws a, b: bit 30 is always 0. */
     public function next64(): int {}
 
     /** One draw, scaled: $min + (int) (draw / 2^31 * ($max - $min + 1.0)). */

@@ -10,109 +10,13 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
-/* A name that starts with a zero byte is mangled: "\0", a class name or "*",
- * "\0", a property name, each part of at least one byte. The engine would
- * complain about any other each time it met it. */
-static bool mangled_name_ok(const zend_string *name)
+/* Stores an accepted state and its members, if the members fit. */
+static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, HashTable *members)
 {
-    size_t length = ZSTR_LEN(name);
-    return length >= 3 && ZSTR_VAL(name)[1] != '\0' && memchr(ZSTR_VAL(name) + 2, '\0', length - 3) != nullptr;
-}
-
-/* Loading members writes property slots directly, so they are checked first:
- * a mangled name must be well formed, and a member for a typed property,
- * private ones of ancestors included, must suit its type. A type check leaves
- * its TypeError pending. */
-static bool members_fit(zend_object *object, HashTable *members)
-{
-    zend_string *name;
-    ZEND_HASH_FOREACH_STR_KEY(members, name) {
-        if (name && ZSTR_LEN(name) > 0 && ZSTR_VAL(name)[0] == '\0' && !mangled_name_ok(name)) {
-            return false;
-        }
-    } ZEND_HASH_FOREACH_END();
-
-    for (zend_class_entry *ce = object->ce; ce; ce = ce->parent) {
-        void *entry;
-        ZEND_HASH_FOREACH_PTR(&ce->properties_info, entry) {
-            auto *info = static_cast<zend_property_info *>(entry);
-            if ((info->flags & ZEND_ACC_STATIC) || !ZEND_TYPE_IS_SET(info->type)) {
-                continue;
-            }
-            zval *value = zend_hash_find(members, info->name);
-            if (!value) {
-                continue;
-            }
-            if (Z_ISREF_P(value)) {
-                /* Other members may hold the same reference: its value must
-                 * suit the type as it stands, without the conversion of an
-                 * integer to a float that the check would make. */
-                zval copy;
-                ZVAL_COPY(&copy, Z_REFVAL_P(value));
-                bool fits = zend_verify_prop_assignable_by_ref(info, &copy, 1);
-                bool converted = fits && Z_TYPE(copy) != Z_TYPE_P(Z_REFVAL_P(value));
-                zval_ptr_dtor(&copy);
-                if (converted) {
-                    zend_type_error("Cannot restore a reference to %s into property %s::$%s of type float",
-                                    zend_zval_type_name(Z_REFVAL_P(value)), ZSTR_VAL(info->ce->name),
-                                    zend_get_unmangled_property_name(info->name));
-                }
-                if (!fits || converted) {
-                    return false;
-                }
-            } else if (!zend_verify_prop_assignable_by_ref(info, value, 1)) {
-                return false;
-            }
-        } ZEND_HASH_FOREACH_END();
-    }
-    return true;
-}
-
-/* The members as a property table, whose keys are strings only: an integer
- * key loaded as it is would make the table packed, which the engine's
- * property code does not expect. */
-static void members_as_properties(zval *members, zval *properties)
-{
-    zend_string *name;
-    ZEND_HASH_FOREACH_STR_KEY(Z_ARRVAL_P(members), name) {
-        if (!name) {
-            ZVAL_ARR(properties, zend_symtable_to_proptable(Z_ARRVAL_P(members)));
-            return;
-        }
-    } ZEND_HASH_FOREACH_END();
-    ZVAL_COPY(properties, members);
-}
-
-/* A reference held by a typed property knows that property, which checks
- * every value assigned through the reference. Loading replaces slots, so the
- * properties let go of the references they hold before it and take hold of
- * those they hold after it, as the engine's assignments do. */
-static void bind_typed_references(zend_object *object, bool bind)
-{
-    for (int i = 0; i < object->ce->default_properties_count; i++) {
-        zval *slot = OBJ_PROP_NUM(object, i);
-        zend_property_info *info = Z_ISREF_P(slot) ? zend_get_typed_property_info_for_slot(object, slot) : nullptr;
-        if (!info) {
-            continue;
-        }
-        if (bind) {
-            ZEND_REF_ADD_TYPE_SOURCE(Z_REF_P(slot), info);
-        } else {
-            ZEND_REF_DEL_TYPE_SOURCE(Z_REF_P(slot), info);
-        }
-    }
-}
-
-/* Stores an accepted state and its properties, if the properties fit. */
-static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, zval *properties)
-{
-    if (!members_fit(object, Z_ARRVAL_P(properties))) {
+    if (!vesk_load_members(object, members)) {
         return false;
     }
     codec.load(object, values);
-    bind_typed_references(object, false);
-    object_properties_load(object, Z_ARRVAL_P(properties));
-    bind_typed_references(object, true);
     return true;
 }
 
@@ -179,12 +83,9 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "s", &payload, &length) == FAILURE) {
         return;
     }
-    if (length == 0) {
-        return;
-    }
 
     /* The payload is a zend_string: the byte at max is its terminating zero,
-     * which never matches a marker. */
+     * which never matches a marker, so an empty payload fails at offset 0. */
     const auto *start = reinterpret_cast<const unsigned char *>(payload);
     const unsigned char *p = start;
     const unsigned char *max = start + length;
@@ -216,17 +117,18 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
-    zval properties;
-    ZVAL_UNDEF(&properties);
     bool ok = parse();
+    /* The members live in the context until it is closed, which runs the
+     * delayed __wakeup() and __unserialize() of objects among them; one that
+     * fails fails the whole payload. */
+    zval kept;
+    ZVAL_UNDEF(&kept);
     if (ok) {
-        members_as_properties(members, &properties);
+        ZVAL_COPY(&kept, members);
     }
-    /* Closing the context runs the delayed __wakeup() and __unserialize() of
-     * objects among the members; one that fails fails the whole payload. */
     PHP_VAR_UNSERIALIZE_DESTROY(var_hash);
-    ok = ok && !EG(exception) && restore(object, codec, values, &properties);
-    zval_ptr_dtor(&properties);
+    ok = ok && !EG(exception) && restore(object, codec, values, Z_ARRVAL(kept));
+    zval_ptr_dtor(&kept);
 
     if (!ok) {
         zend_throw_exception_ex(zend_ce_error_exception, 0, "Error at offset %zd of %zd bytes",
@@ -282,14 +184,7 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
             values[i] = Z_LVAL_P(value);
         }
     }
-    zval properties;
-    ZVAL_UNDEF(&properties);
-    if (ok) {
-        members_as_properties(members, &properties);
-        ok = restore(object, codec, values, &properties);
-    }
-    if (!ok) {
+    if (!ok || !restore(object, codec, values, Z_ARRVAL_P(members))) {
         vesk_throw_invalid_data(object);
     }
-    zval_ptr_dtor(&properties);
 }

@@ -16,6 +16,12 @@ struct vesk_state_codec {
     void (*load)(zend_object *object, const zend_long *values); /* accepted integers in */
 };
 
+/* Stores members as the object's properties, each where the engine's own
+ * unserialize() would, once all of them are found to fit there; false, and
+ * nothing stored, with the engine's error pending where one says why, when
+ * one does not fit. */
+bool vesk_load_members(zend_object *object, HashTable *members);
+
 /* ErrorException "Invalid serialization data for CLASS object", code 0. */
 void vesk_throw_invalid_data(zend_object *object);
 

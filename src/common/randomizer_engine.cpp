@@ -1,15 +1,58 @@
 /* VESK\Engine: a Random\Engine of the internal kind over a vesk generator.
- * Random\Randomizer calls an internal engine's algorithm in C: this one draws
- * through the wrapped generator's record, its range being the record's range
- * slot and its generate the raw draw its class handed over when it
- * registered. */
-#include "common/randomizer_engine.h"
+ * Random\Randomizer calls an internal engine's algorithm in C, and keeps its
+ * own copy of the algorithm's table from the moment it is made. So there is
+ * one table for every generator: its draw and range go through the record
+ * the engine holds to the generator's own raw draw and range slot, and a
+ * generator replaced later, of any class, is the one every Randomizer over
+ * the engine draws from. */
+#include "vesk.h"
 
 #if VESK_RANDOM_ENGINE
 
-#include "zend_smart_str.h"
+#include "zend_exceptions.h"
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+
+/* What the algorithm works on. */
+struct vesk_engine_state {
+    vesk_rng *rng; /* the generator's record, or vesk_engine_empty */
+    zval generator; /* a counted reference, or undef */
+    /* The last range call and how often in a row it gave the same value. */
+    zend_long last_min, last_max, last_value;
+    uint32_t repeats;
+};
+
+/* A working generator gives one value for the same bounds this often in a
+ * row with probability below 2^-63; a generator whose constructor never ran
+ * does it forever, and the Randomizer's loops that wait for a new value would
+ * never end. */
+constexpr uint32_t VESK_ENGINE_MAX_REPEATS = 64;
+
+static vesk_random_draw vesk_engine_generate(vesk_engine_state *state)
+{
+    return state->rng->raw(state->rng);
+}
+
+/* The record's range slot, stopping a generator stuck on one value. */
+static zend_long vesk_engine_range(vesk_engine_state *state, zend_long min, zend_long max)
+{
+    zend_long value = state->rng->range(state->rng, min, max);
+    if (value != state->last_value || min != state->last_min || max != state->last_max || min == max) {
+        state->last_min = min;
+        state->last_max = max;
+        state->last_value = value;
+        state->repeats = 0;
+    } else if (++state->repeats == VESK_ENGINE_MAX_REPEATS - 1 && !EG(exception)) {
+        state->repeats = 0;
+        zend_throw_error(random_ce_Random_BrokenRandomEngineError,
+                         "The generator returned the same value in %u draws in a row; is it seeded?",
+                         VESK_ENGINE_MAX_REPEATS);
+    }
+    return value;
+}
+
+static constexpr const php_random_algo *vesk_engine_algo =
+    &vesk_random_algo<vesk_engine_state, vesk_engine_generate, vesk_engine_range>::algo;
 
 zend_class_entry *ce_VESK_Engine = nullptr;
 
@@ -54,72 +97,26 @@ static int64_t vesk_engine_empty_range(vesk_rng *, int64_t min, int64_t)
     return min;
 }
 
-static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr, nullptr};
-
-struct vesk_engine_empty_draw {
-    static vesk_random_draw draw(vesk_rng *rng) { return {rng->next32(rng), 8}; }
-};
-
-static constexpr const vesk_engine_kind *vesk_engine_empty_kind = VESK_ENGINE_KIND(vesk_engine_empty_draw);
-
-/* The classes accepted, with their subclasses, in the order they registered. */
-static struct {
-    zend_class_entry *ce;
-    const vesk_engine_kind *kind;
-} vesk_engine_classes[16];
-static size_t vesk_engine_class_count = 0;
-
-void vesk_engine_accept(zend_class_entry *ce, const vesk_engine_kind *kind)
+static vesk_random_draw vesk_engine_empty_raw(vesk_rng *rng)
 {
-    constexpr size_t capacity = sizeof vesk_engine_classes / sizeof vesk_engine_classes[0];
-    ZEND_ASSERT(vesk_engine_class_count < capacity);
-    if (vesk_engine_class_count < capacity) {
-        vesk_engine_classes[vesk_engine_class_count++] = {ce, kind};
-    }
+    return {rng->next32(rng), 8};
 }
 
-static const vesk_engine_kind *vesk_engine_kind_of(const zval *value)
-{
-    if (Z_TYPE_P(value) != IS_OBJECT) {
-        return nullptr;
-    }
-    for (size_t i = 0; i < vesk_engine_class_count; i++) {
-        if (instanceof_function(Z_OBJCE_P(value), vesk_engine_classes[i].ce)) {
-            return vesk_engine_classes[i].kind;
-        }
-    }
-    return nullptr;
-}
+static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr,
+                                     vesk_engine_empty_raw, nullptr};
 
-/* "A, B or C": the classes accepted. */
-static zend_string *vesk_engine_accepted_names()
+static bool vesk_engine_accepts(const zval *value)
 {
-    smart_str names = {};
-    for (size_t i = 0; i < vesk_engine_class_count; i++) {
-        if (i > 0) {
-            smart_str_appends(&names, i + 1 == vesk_engine_class_count ? " or " : ", ");
-        }
-        smart_str_append(&names, vesk_engine_classes[i].ce->name);
-    }
-    smart_str_0(&names);
-    return names.s ? names.s : ZSTR_EMPTY_ALLOC();
-}
-
-/* Draws through the kind's algorithm over the given record. */
-static void vesk_engine_use(vesk_engine *e, vesk_rng *rng, const vesk_engine_kind *kind)
-{
-    e->state.rng = rng;
-    e->state.kind = kind;
-    vesk_random_engine_link(&e->engine, &e->status, kind->algo, &e->state);
+    return Z_TYPE_P(value) == IS_OBJECT && vesk_is_generator_class(Z_OBJCE_P(value));
 }
 
 /* Takes a counted reference to generator, releasing the one held before. */
-static void vesk_engine_hold(vesk_engine *e, zend_object *generator, const vesk_engine_kind *kind)
+static void vesk_engine_hold(vesk_engine *e, zend_object *generator)
 {
     zval released = e->state.generator;
     GC_ADDREF(generator);
     ZVAL_OBJ(&e->state.generator, generator);
-    vesk_engine_use(e, vesk_rng_of(generator), kind);
+    e->state.rng = vesk_rng_of(generator);
     zval_ptr_dtor(&released);
 }
 
@@ -127,7 +124,8 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 {
     auto *e = static_cast<vesk_engine *>(ecalloc(1, sizeof(vesk_engine) + zend_object_properties_size(ce)));
     ZVAL_UNDEF(&e->state.generator);
-    vesk_engine_use(e, &vesk_engine_empty, vesk_engine_empty_kind);
+    e->state.rng = &vesk_engine_empty;
+    vesk_random_engine_link(&e->engine, &e->status, vesk_engine_algo, &e->state);
     zend_object_std_init(&e->engine.std, ce);
     object_properties_init(&e->engine.std, ce);
     e->engine.std.handlers = &vesk_engine_handlers;
@@ -137,22 +135,48 @@ static zend_object *vesk_engine_create(zend_class_entry *ce)
 static void vesk_engine_free(zend_object *object)
 {
     vesk_engine *e = vesk_engine_of(object);
-    vesk_engine_use(e, &vesk_engine_empty, vesk_engine_empty_kind);
+    e->state.rng = &vesk_engine_empty;
     zval_ptr_dtor(&e->state.generator);
     ZVAL_UNDEF(&e->state.generator);
     zend_object_std_dtor(object);
 }
 
-/* An independent engine over a clone of the generator. */
+/* Whether the code cloning an engine could clone its generator itself: a
+ * __clone() that is not public there is refused with the engine's own
+ * error for `clone`. */
+static bool vesk_engine_may_clone(const zend_object *generator)
+{
+    zend_function *clone = generator->ce->clone;
+    if (!clone || (clone->common.fn_flags & ZEND_ACC_PUBLIC)) {
+        return true;
+    }
+    zend_class_entry *scope = zend_get_executed_scope();
+    if (clone->common.scope == scope ||
+        (!(clone->common.fn_flags & ZEND_ACC_PRIVATE) &&
+         zend_check_protected(zend_get_function_root_class(clone), scope))) {
+        return true;
+    }
+    zend_throw_error(nullptr, "Call to %s %s::__clone() from %s%s",
+                     (clone->common.fn_flags & ZEND_ACC_PRIVATE) ? "private" : "protected",
+                     ZSTR_VAL(clone->common.scope->name), scope ? "scope " : "global scope",
+                     scope ? ZSTR_VAL(scope->name) : "");
+    return false;
+}
+
+/* An independent engine over a clone of the generator, made by the
+ * generator's class as `clone` would make it. */
 static zend_object *vesk_engine_clone(zend_object *source)
 {
     zend_object *clone = vesk_engine_create(source->ce);
     zend_objects_clone_members(clone, source);
     vesk_engine *from = vesk_engine_of(source);
-    if (!Z_ISUNDEF(from->state.generator)) {
-        zend_object *generator = Z_OBJ(from->state.generator);
+    if (Z_ISUNDEF(from->state.generator)) {
+        return clone;
+    }
+    zend_object *generator = Z_OBJ(from->state.generator);
+    if (vesk_engine_may_clone(generator)) {
         zend_object *copy = generator->handlers->clone_obj(generator);
-        vesk_engine_hold(vesk_engine_of(clone), copy, from->state.kind);
+        vesk_engine_hold(vesk_engine_of(clone), copy);
         OBJ_RELEASE(copy);
     }
     return clone;
@@ -195,15 +219,14 @@ static ZEND_METHOD(VESK_Engine, __construct)
         Z_PARAM_ZVAL(rng)
     ZEND_PARSE_PARAMETERS_END();
 
-    const vesk_engine_kind *kind = vesk_engine_kind_of(rng);
-    if (!kind) {
-        zend_string *names = vesk_engine_accepted_names();
+    if (!vesk_engine_accepts(rng)) {
+        zend_string *names = vesk_generator_names(" or ");
         zend_argument_type_error(1, "must be a %s, or of a class derived from one of them, %s given", ZSTR_VAL(names),
                                  Z_TYPE_P(rng) == IS_OBJECT ? ZSTR_VAL(Z_OBJCE_P(rng)->name) : zend_zval_type_name(rng));
         zend_string_release(names);
         RETURN_THROWS();
     }
-    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng), kind);
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(rng));
 }
 
 static ZEND_METHOD(VESK_Engine, generate)
@@ -211,7 +234,7 @@ static ZEND_METHOD(VESK_Engine, generate)
     ZEND_PARSE_PARAMETERS_NONE();
 
     vesk_engine_state *state = &vesk_engine_of(Z_OBJ_P(ZEND_THIS))->state;
-    vesk_random_draw draw = state->kind->generate(state);
+    vesk_random_draw draw = vesk_engine_generate(state);
     if (EG(exception)) {
         RETURN_THROWS();
     }
@@ -247,16 +270,14 @@ static ZEND_METHOD(VESK_Engine, __unserialize)
     ZEND_PARSE_PARAMETERS_END();
 
     zval *generator = zend_hash_index_find(data, 0);
-    const vesk_engine_kind *kind = nullptr;
-    if (generator && zend_hash_num_elements(data) == 1) {
+    if (generator) {
         ZVAL_DEREF(generator);
-        kind = vesk_engine_kind_of(generator);
     }
-    if (!kind) {
+    if (!generator || zend_hash_num_elements(data) != 1 || !vesk_engine_accepts(generator)) {
         vesk_throw_invalid_data(Z_OBJ_P(ZEND_THIS));
         RETURN_THROWS();
     }
-    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(generator), kind);
+    vesk_engine_hold(vesk_engine_of(Z_OBJ_P(ZEND_THIS)), Z_OBJ_P(generator));
 }
 
 static const zend_function_entry vesk_engine_methods[] = {

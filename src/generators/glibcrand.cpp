@@ -4,7 +4,6 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
-#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_GLibCRand = nullptr;
 
@@ -48,14 +47,13 @@ struct vesk_glibcrand_kind {
 
 /* The Randomizer's raw draw: of the 31 bits, whose low ones are the
  * weakest, bits 7 to 30, three bytes. */
-struct vesk_glibcrand_engine_draw {
-    static vesk_random_draw draw(vesk_rng *rng)
-    {
-        return {uint64_t{vesk_glibcrand_draw(static_cast<vesk_glibcrand *>(rng->obj))} >> 7, 3};
-    }
-};
+static vesk_random_draw vesk_glibcrand_raw(vesk_rng *rng)
+{
+    return {uint64_t{vesk_glibcrand_draw(static_cast<vesk_glibcrand *>(rng->obj))} >> 7, 3};
+}
 
-static constexpr vesk_rng_slots vesk_glibcrand_slots = {vesk_glibcrand_next32, vesk_glibcrand_range, nullptr};
+static constexpr vesk_rng_slots vesk_glibcrand_slots = {vesk_glibcrand_next32, vesk_glibcrand_range, nullptr,
+                                                        vesk_glibcrand_raw};
 
 static zend_object *vesk_glibcrand_create(zend_class_entry *ce)
 {
@@ -118,7 +116,6 @@ static const zend_function_entry vesk_glibcrand_methods[] = {
 
 void vesk_register_glibcrand()
 {
-    ce_VESK_GLibCRand = vesk_register_class("VESK\\GLibCRand", vesk_glibcrand_methods, vesk_glibcrand_create, true,
-                                           VESK_ENGINE_KIND(vesk_glibcrand_engine_draw));
+    ce_VESK_GLibCRand = vesk_register_class("VESK\\GLibCRand", vesk_glibcrand_methods, vesk_glibcrand_create, true);
     vesk_init_handlers(&vesk_glibcrand_handlers, offsetof(vesk_glibcrand, std), vesk_glibcrand_clone);
 }

@@ -8,7 +8,6 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
-#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_MT19937 = nullptr;
 zend_class_entry *ce_VESK_MT19937PHP = nullptr;
@@ -74,9 +73,17 @@ static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
     return vesk_mt19937mb_reduce(vesk_record_draws{rng}, min, max);
 }
 
-static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr};
-static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr};
-static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, vesk_rng_range_biased, nullptr};
+/* The Randomizer's raw draw: the 32-bit draw, four bytes. */
+static vesk_random_draw vesk_mt19937_raw(vesk_rng *rng)
+{
+    return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4};
+}
+
+static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr, vesk_mt19937_raw};
+static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr,
+                                                         vesk_mt19937_raw};
+static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, vesk_rng_range_biased, nullptr,
+                                                        vesk_mt19937_raw};
 
 /* The one-call methods, drawing straight from the block; the classes differ
  * in range() only. */
@@ -97,11 +104,6 @@ struct vesk_mt19937_kind {
         }
         mt->cursor = VESK_MT_WORDS - mt->left;
     }
-};
-
-/* The Randomizer's raw draw: the 32-bit draw, four bytes. */
-struct vesk_mt19937_engine_draw {
-    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4}; }
 };
 
 using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;
@@ -198,12 +200,11 @@ static const zend_function_entry vesk_mt19937_methods[] = {
  * range() only. */
 void vesk_register_mt19937()
 {
-    const vesk_engine_kind *engine = VESK_ENGINE_KIND(vesk_mt19937_engine_draw);
     ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_methods<vesk_mt19937_uniform_kind>,
-                                          vesk_mt19937_create, false, engine);
+                                          vesk_mt19937_create, false);
     vesk_init_handlers(&vesk_mt19937_handlers, offsetof(vesk_mt19937, std), vesk_mt19937_clone);
     ce_VESK_MT19937PHP = vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_methods<vesk_mt19937php_kind>,
-                                             vesk_mt19937php_create, false, engine);
+                                             vesk_mt19937php_create, false);
     ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_methods<vesk_mt19937mb_kind>,
-                                            vesk_mt19937mb_create, false, engine);
+                                            vesk_mt19937mb_create, false);
 }

@@ -7,7 +7,6 @@
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
-#include "common/randomizer_engine.h"
 
 zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
@@ -35,8 +34,14 @@ static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
     return vesk_xorshift128plus_of(rng).next32();
 }
 
+/* The Randomizer's raw draw: a whole output, eight bytes. */
+static vesk_random_draw vesk_xorshift128plus_raw(vesk_rng *rng)
+{
+    return {vesk_xorshift128plus_of(rng).next64(), 8};
+}
+
 static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
-    vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64};
+    vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64, vesk_xorshift128plus_raw};
 
 /* The one-call methods, drawing straight from the block. */
 struct vesk_xorshift128plus_kind {
@@ -48,11 +53,6 @@ struct vesk_xorshift128plus_kind {
         return vesk_range_uniform(vesk_xorshift128plus_draws{x}, min, max);
     }
     static void jump(block *x, uint64_t advance) { vesk::xorshift128plus::jump(x->s, advance); }
-};
-
-/* The Randomizer's raw draw: a whole output, eight bytes. */
-struct vesk_xorshift128plus_engine_draw {
-    static vesk_random_draw draw(vesk_rng *rng) { return {vesk_xorshift128plus_of(rng).next64(), 8}; }
 };
 
 static zend_object *vesk_xorshift128plus_create(zend_class_entry *ce)
@@ -74,7 +74,7 @@ static ZEND_METHOD(VESK_XorShift128Plus, __construct)
     vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));
 }
 
-/* Saved state: both words as signed integers. Any pair is a valid state. */
+/* Saved state: both words as signed integers. */
 static bool vesk_xorshift128plus_accepts(uint32_t, zend_long)
 {
     return true;
@@ -111,8 +111,7 @@ static const zend_function_entry vesk_xorshift128plus_methods[] = {
 void vesk_register_xorshift128plus()
 {
     ce_VESK_XorShift128Plus = vesk_register_class("VESK\\XorShift128Plus", vesk_xorshift128plus_methods,
-                                                  vesk_xorshift128plus_create, true,
-                                                  VESK_ENGINE_KIND(vesk_xorshift128plus_engine_draw));
+                                                  vesk_xorshift128plus_create, true);
     vesk_init_handlers(&vesk_xorshift128plus_handlers, offsetof(vesk_xorshift128plus, std),
                        vesk_xorshift128plus_clone);
 }

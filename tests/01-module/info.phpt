@@ -39,7 +39,7 @@ VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19
 vesk
 vesk support => enabled
 Version => VERSION
-Generators => VESK\GLibCRand, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\XorShift128Plus
+Generators => VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB
 VESK\Engine for Random\Randomizer => AS HERE
 VESK\GLibCRand: RNGInterface, Serializable
 bool(false)

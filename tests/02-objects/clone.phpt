@@ -32,7 +32,7 @@ class Biased extends VESK\MT19937MB
     public function __clone()
     {
         $this->clones++;
-        $this->next(); // acts on the fresh state, which the copy then overwrites
+        $this->next(); // draws from the copy, which the clone keeps
     }
 }
 $b = new Biased(5);
@@ -40,7 +40,9 @@ $b->dynamic = 'set';
 $c = clone $b;
 $twin = new VESK\MT19937MB(5);
 echo get_class($c), ' ', $c->label, ' ', $c->dynamic, ' ', $c->clones, "\n";
-// MT19937MB reduces one draw modulo 3 where MT19937 would reject 0xFFFFFFFF: compare with a raw draw.
+// MT19937MB reduces one draw modulo 3 where MT19937 would reject 0xFFFFFFFF: compare with a raw draw,
+// after the draw __clone() made.
+$twin->next();
 $raw = $twin->range(0, 0xFFFFFFFF);
 echo 'biased slot kept: ', var_export($c->range(0, 2) === $raw % 3 && $c->next() === $twin->next(), true), "\n";
 unset($b, $c);

@@ -38,7 +38,7 @@ foreach (VESK_CLASSES as $class) {
 }
 
 // A derived class: typed and readonly properties, and __clone, which runs
-// before the state is copied and before the properties are set.
+// on the copied state, before the properties are set.
 class Labelled extends VESK\XorShift128Plus
 {
     public int $count = 0;
@@ -54,7 +54,7 @@ class Labelled extends VESK\XorShift128Plus
     public function __clone()
     {
         $this->seen[] = $this->count;
-        $this->next(); // acts on the fresh state, which the copy then overwrites
+        $this->next(); // draws from the copy: each clone is one draw further
     }
 
     public function relabelled(string $label): static
@@ -69,9 +69,9 @@ $twin->next();
 $c = clone($l, ['count' => 3]);
 $r = $c->relabelled('second');
 echo get_class($r), " $r->label $r->count ", json_encode($r->seen), "; source $l->label $l->count\n";
-$next = $twin->next();
-echo 'source, clone and clone of the clone continue alike: ',
-    var_export([$l->next(), $c->next(), $r->next()] === [$next, $next, $next], true), "\n";
+$expected = [$twin->next(), $twin->next(), $twin->next()];
+echo 'source, clone and clone of the clone continue a draw apart each: ',
+    var_export([$l->next(), $c->next(), $r->next()] === $expected, true), "\n";
 
 // A property the clone cannot take: the clone is dropped, the source unchanged.
 $g = new Labelled(4, 'kept');
@@ -91,7 +91,7 @@ VESK\MT19937MB: clone at the same position, source untouched; clone clone 7, sou
 VESK\XorShift128Plus: clone at the same position, source untouched; clone clone 7, source source no tag
   restored clone: clone 7 true
 Labelled second 3 [0,3]; source first 0
-source, clone and clone of the clone continue alike: true
+source, clone and clone of the clone continue a draw apart each: true
 TypeError: Cannot assign string to property Labelled::$count of type int
 Error: Cannot modify protected(set) readonly property Labelled::$label from global scope
 source: kept 0 true

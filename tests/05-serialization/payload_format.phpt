@@ -98,13 +98,18 @@ echo "-- empty payload\n";
 foreach (['VESK\GLibCRand', 'VESK\XorShift128Plus'] as $class) {
     $g = advanced($class, 8, 3);
     $g->tag = 'kept';
-    echo "$class: ", var_export($g->unserialize(''), true), ', ', refusal($g, function ($g) {
+    echo "$class: ", refusal($g, function ($g) {
         $g->unserialize('');
     }), "\n";
 }
-// The engine's envelope with an empty payload gives a fresh, unseeded object.
-$e = unserialize('C:20:"VESK\XorShift128Plus":0:{}');
-echo get_class($e), ' ', $e->serialize(), "\n";
+// The engine's envelope with an empty payload restores nothing: refused too.
+foreach (['VESK\GLibCRand', 'VESK\XorShift128Plus'] as $class) {
+    try {
+        var_dump(unserialize('C:' . strlen($class) . ':"' . $class . '":0:{}'));
+    } catch (ErrorException $e) {
+        echo "$class in an envelope: ", $e->getMessage(), "\n";
+    }
+}
 
 echo "-- methods and interfaces\n";
 foreach (VESK_CLASSES as $class) {
@@ -167,9 +172,10 @@ pos 36, r[31..35] 33 28 -2147483619 32 28
 VESK\GLibCRand: ignored
 VESK\XorShift128Plus: ignored
 -- empty payload
-VESK\GLibCRand: NULL, no exception; unchanged
-VESK\XorShift128Plus: NULL, no exception; unchanged
-VESK\XorShift128Plus r:i:0;i:0;m:a:0:{}
+VESK\GLibCRand: ErrorException(0): Error at offset 0 of 0 bytes; unchanged
+VESK\XorShift128Plus: ErrorException(0): Error at offset 0 of 0 bytes; unchanged
+VESK\GLibCRand in an envelope: Error at offset 0 of 0 bytes
+VESK\XorShift128Plus in an envelope: Error at offset 0 of 0 bytes
 -- methods and interfaces
 VESK\GLibCRand: Serializable, as expected on this version
 VESK\MT19937: magic methods only, as expected on this version

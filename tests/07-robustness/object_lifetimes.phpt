@@ -67,9 +67,13 @@ class Drawing extends VESK\GLibCRand
     }
     public $list = [1, 2, 3, 4];
 }
+// __clone() draws from the copy: the clone is that many draws ahead, its
+// list shuffled as the source's would be.
 $d = new Drawing(8);
 $c = clone $d;
-echo 'clone continues the source: ', var_export($c->next() === $d->next(), true), "\n";
+$d->range(0, 9);
+$d->shuffle($d->list);
+echo 'clone drew from its copy: ', var_export($c->next() === $d->next() && $c->list === $d->list, true), "\n";
 --EXPECT--
 VESK\GLibCRand: 6 of 6 orders agree
 VESK\MT19937: 6 of 6 orders agree
@@ -78,4 +82,4 @@ VESK\MT19937MB: 6 of 6 orders agree
 VESK\XorShift128Plus: 6 of 6 orders agree
 clone failed: no clones
 source intact: true
-clone continues the source: true
+clone drew from its copy: true

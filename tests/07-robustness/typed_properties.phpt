@@ -40,6 +40,35 @@ $m = new TypedMT(1);
 $data = $m->__serialize();
 $data[0]['count'] = 'many';
 show(function () use ($m, $data) { $m->__unserialize($data); }, $m);
+
+// A member goes to the declared property its name stands for, also under the
+// plain name of a protected or private one, where its type holds as well.
+class Hidden extends VESK\MT19937
+{
+    protected int $n = 1;
+    private ?string $label = null;
+    public function values() { return [$this->n, $this->label]; }
+}
+echo "-- under other names\n";
+foreach (['n', "\0*\0n", "\0Hidden\0n", 'label', "\0*\0label"] as $name) {
+    $h = new Hidden(1);
+    $data = $h->__serialize();
+    $data[0] = [$name => $name[-1] === 'n' ? 'oops' : [1]];
+    show(function () use ($h, $data) { $h->__unserialize($data); }, $h);
+    $data[0] = [$name => $name[-1] === 'n' ? 5 : 'five'];
+    $h->__unserialize($data);
+    [$n, $label] = $h->values();
+    echo '  then ', $n, ' ', var_export($label, true), ', no dynamic property: ', var_export(get_object_vars($h) === [], true), "\n";
+}
+// unserialize() of a crafted payload, too.
+$payload = serialize(new Hidden(1));
+$crafted = preg_replace('/^(O:6:"Hidden":2:\{i:0;)a:\d+:\{.*?\}(i:1;)/s', '$1a:1:{s:1:"n";a:0:{}}$2', $payload, 1, $count);
+try {
+    unserialize($crafted);
+    echo "crafted payload ($count) restored\n";
+} catch (ErrorException $e) {
+    echo 'crafted payload (', $count, '): ', $e->getMessage(), ' <- ', get_class($e->getPrevious()), "\n";
+}
 --EXPECTF--
 ErrorException: Error at offset %d of %d bytes <- TypeError: %s
   unchanged: true
@@ -52,3 +81,20 @@ restored
   count 8
 ErrorException: Invalid serialization data for TypedMT object <- TypeError: %s
   unchanged: true
+-- under other names
+ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
+  unchanged: true
+  then 5 NULL, no dynamic property: true
+ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
+  unchanged: true
+  then 5 NULL, no dynamic property: true
+ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
+  unchanged: true
+  then 5 NULL, no dynamic property: true
+ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
+  unchanged: true
+  then 1 'five', no dynamic property: true
+ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
+  unchanged: true
+  then 1 'five', no dynamic property: true
+crafted payload (1): Invalid serialization data for Hidden object <- TypeError

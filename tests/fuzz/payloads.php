@@ -253,7 +253,6 @@ function fz_engine_read(string $s): array
 
 /*
  * What unserialize($s) must do on an object of $class:
- *   ['empty']                        nothing;
  *   ['ok', state, members|null]      restore (members null: not predicted);
  *   ['fail', offset|null]            refuse (offset null: not predicted);
  *   ['either', state|null]           the rules allow both.
@@ -261,10 +260,7 @@ function fz_engine_read(string $s): array
 function fz_model_payload(string $class, string $s): array
 {
     $n = strlen($s);
-    if ($n === 0) {
-        return ['empty'];
-    }
-    if ($s[0] !== 'r') {
+    if ($n === 0 || $s[0] !== 'r') {
         return ['fail', 0];
     }
     if ($n < 2 || $s[1] !== ':') {
@@ -714,7 +710,7 @@ function fz_payload_case(FzRun $run, string $class, string $payload, bool $envel
     });
     fz_errors($run, $errors, $class, $how, $payload);
     if ($e) {
-        if ($model[0] === 'ok' || $model[0] === 'empty') {
+        if ($model[0] === 'ok') {
             $run->fail('refused a valid payload', $class, $how, $payload);
         }
         $offset = $model[0] === 'fail' && $model[1] !== null ? $model[1] : '\d+';
@@ -741,14 +737,6 @@ function fz_payload_case(FzRun $run, string $class, string $payload, bool $envel
     $restored = $g ?: $result;
     if (!is_object($restored)) {
         $run->fail('engine did not restore the object', $class, $how, $payload);
-        return;
-    }
-    if ($model[0] === 'empty') {
-        $zero = array_fill(0, fz_state_count($class), 0);
-        if ($g ? fz_state($g) !== fz_state($clone) || fz_props($g) !== $props : fz_state($restored) !== $zero) {
-            $run->fail('empty payload changed the object', $class, $how, $payload);
-        }
-        $run->restored++;
         return;
     }
     fz_check_restored($run, $restored, $class, $model[1], $model[0] === 'ok' ? $model[2] : null, $before, $how,

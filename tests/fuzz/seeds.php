@@ -45,10 +45,37 @@ class Custom extends \VESK\MT19937MB {
     public function __clone() { $this->log[] = 'clone'; }
 }
 class Legacy extends \VESK\MT19937PHP {}
+class Peeking extends \VESK\MT19937 {
+    public $seen;
+    public function __clone() {
+        $saved = $this->__serialize();
+        $this->seen = [$this->next(), $this->next64()];
+        $this->jump(5);
+        $this->__unserialize($saved);
+    }
+}
+class Nested extends \VESK\GLibCRand {
+    public $inner;
+    private static $depth = 0;
+    public function __clone() {
+        if (self::$depth++ === 0) {
+            $this->inner = clone $this;
+        }
+        self::$depth--;
+    }
+}
+class Sealed extends \VESK\XorShift128Plus { private function __clone() {} }
+class Strict extends \VESK\MT19937PHP {
+    protected int $n = 1;
+    private ?string $label = null;
+    public readonly int $id;
+    public function __construct(int $seed) { parent::__construct($seed); $this->id = $seed & 0xff; }
+}
 PHP);
 
 $classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'];
-$all = array_merge($classes, ['VeskFuzz\Sub', 'VeskFuzz\Overriding', 'VeskFuzz\Unseeded', 'VeskFuzz\Custom', 'VeskFuzz\Legacy']);
+$all = array_merge($classes, ['VeskFuzz\Sub', 'VeskFuzz\Overriding', 'VeskFuzz\Unseeded', 'VeskFuzz\Custom', 'VeskFuzz\Legacy',
+    'VeskFuzz\Peeking', 'VeskFuzz\Nested', 'VeskFuzz\Sealed', 'VeskFuzz\Strict']);
 $randomizers = class_exists('VESK\Engine');
 foreach ($all as $class) {
     foreach ([[0, 0], [1974, 1], [-1, 400], [PHP_INT_MAX, 700]] as [$seed, $draws]) {
@@ -72,7 +99,7 @@ foreach ($all as $class) {
             $g->self = $g;
             $g->same = $g->other = new stdClass();
             seed('unserialize', serialize($g));
-            seed('unserialize', serialize([$g, clone $g, $g]));
+            seed('unserialize', serialize([$g, $g instanceof VeskFuzz\Sealed ? $g : clone $g, $g]));
             if ($g instanceof Serializable) {
                 seed('unserialize', ($g instanceof VESK\GLibCRand ? "\x01" : "\x02") . $g->serialize());
             }
@@ -83,6 +110,10 @@ foreach ($all as $class) {
             $r = new Random\Randomizer($e);
             seed('unserialize', serialize($r));
             seed('unserialize', serialize([$g, $r]));
+            // A cycle: the generator holds a Randomizer over its own engine.
+            $g->randomizer = $r;
+            seed('unserialize', serialize($e));
+            unset($g->randomizer);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generators/gf2_poly.h"
+#include "berlekamp_massey.h"
 #include "generators/glibcrand_core.h"
 #include "generators/mt19937_core.h"
 #include "generators/xorshift128plus_core.h"

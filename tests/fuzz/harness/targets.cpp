@@ -76,6 +76,32 @@ class Custom extends \VESK\MT19937MB {
     public function __clone() { $this->log[] = 'clone'; }
 }
 class Legacy extends \VESK\MT19937PHP {}
+class Peeking extends \VESK\MT19937 {
+    public $seen;
+    public function __clone() {
+        $saved = $this->__serialize();
+        $this->seen = [$this->next(), $this->next64()];
+        $this->jump(5);
+        $this->__unserialize($saved);
+    }
+}
+class Nested extends \VESK\GLibCRand {
+    public $inner;
+    private static $depth = 0;
+    public function __clone() {
+        if (self::$depth++ === 0) {
+            $this->inner = clone $this;
+        }
+        self::$depth--;
+    }
+}
+class Sealed extends \VESK\XorShift128Plus { private function __clone() {} }
+class Strict extends \VESK\MT19937PHP {
+    protected int $n = 1;
+    private ?string $label = null;
+    public readonly int $id;
+    public function __construct(int $seed) { parent::__construct($seed); $this->id = $seed & 0xff; }
+}
 )PHP";
 
 void declare_subclasses()
@@ -177,12 +203,110 @@ bool call_longs(zval *object, const char *name, zval *ret, zend_long a, zend_lon
     return call(object, name, ret, 2, args);
 }
 
-/* clone $v; false when it threw or the class cannot be cloned. */
+/* A public property of an object, or null. */
+zval *property(zval *object, const char *name)
+{
+    return zend_hash_str_find_ind(Z_OBJPROP_P(object), name, strlen(name));
+}
+
+/* The state integers of a vesk generator (__serialize()[1]) in *out; false
+ * when there are none to be had. */
+bool state_of(zval *g, zval *out)
+{
+    zval data;
+    ZVAL_UNDEF(out);
+    if (!is_generator(g) || !call(g, "__serialize", &data)) {
+        return false;
+    }
+    zval *state = Z_TYPE(data) == IS_ARRAY ? zend_hash_index_find(Z_ARRVAL(data), 1) : nullptr;
+    if (state) {
+        ZVAL_COPY(out, state);
+    }
+    zval_ptr_dtor(&data);
+    return state != nullptr;
+}
+
+/* The generator an engine holds (its __serialize()[0]), or undef. */
+void generator_of_engine(zval *e, zval *out)
+{
+    zval data;
+    ZVAL_UNDEF(out);
+    if (call(e, "__serialize", &data)) {
+        zval *g = Z_TYPE(data) == IS_ARRAY ? zend_hash_index_find(Z_ARRVAL(data), 0) : nullptr;
+        if (g && Z_TYPE_P(g) == IS_OBJECT) {
+            ZVAL_COPY(out, g);
+        }
+        zval_ptr_dtor(&data);
+    }
+}
+
+bool clone_is_public(const zend_class_entry *ce)
+{
+    return !ce->clone || (ce->clone->common.fn_flags & ZEND_ACC_PUBLIC);
+}
+
+/* What the subclasses whose __clone() works on the copy must see: Peeking's
+ * saw the source's next draws, Nested's inner clone holds the source's
+ * state. */
+void check_clone_hooks(zval *copy, zval *state)
+{
+    zval *seen = property(copy, "seen");
+    if (seen && Z_TYPE_P(seen) == IS_ARRAY) {
+        zval probe, r, args[1];
+        object_init_ex(&probe, classes().vesk[1]);
+        array_init(&args[0]);
+        zval members;
+        array_init(&members);
+        add_next_index_zval(&args[0], &members);
+        Z_TRY_ADDREF_P(state);
+        add_next_index_zval(&args[0], state);
+        if (!call1(&probe, "__unserialize", &r, &args[0])) {
+            fail("a generator's own state is refused");
+        }
+        zval expected;
+        array_init(&expected);
+        call(&probe, "next", &r);
+        add_next_index_zval(&expected, &r);
+        call(&probe, "next64", &r);
+        add_next_index_zval(&expected, &r);
+        if (!zend_is_identical(seen, &expected)) {
+            fail("__clone() drew other values than the source would have");
+        }
+        zval_ptr_dtor(&expected);
+        zval_ptr_dtor(&args[0]);
+        zval_ptr_dtor(&probe);
+    }
+    zval *inner = property(copy, "inner");
+    if (inner && Z_TYPE_P(inner) == IS_OBJECT && Z_OBJCE_P(inner) == Z_OBJCE_P(copy)) {
+        zval inner_state;
+        if (state_of(inner, &inner_state) && !zend_is_identical(&inner_state, state)) {
+            fail("a clone made inside __clone() holds another state than the source");
+        }
+        zval_ptr_dtor(&inner_state);
+    }
+}
+
+/* clone $v; false when it threw or the class cannot be cloned. An engine
+ * over a generator whose __clone() is not public must refuse. */
 bool clone_of(zval *v, zval *out)
 {
     ZVAL_UNDEF(out);
     if (Z_TYPE_P(v) != IS_OBJECT || !Z_OBJ_HT_P(v)->clone_obj) {
         return false;
+    }
+    bool sealed = false;
+    const Classes &c = classes();
+    if (c.engine && Z_OBJCE_P(v) == c.engine) {
+        zval g;
+        generator_of_engine(v, &g);
+        sealed = !Z_ISUNDEF(g) && !clone_is_public(Z_OBJCE(g));
+        zval_ptr_dtor(&g);
+    }
+    zval state;
+    ZVAL_UNDEF(&state);
+    if (zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("seen")) ||
+        zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("inner"))) {
+        state_of(v, &state);
     }
     zend_object *copy = Z_OBJ_HT_P(v)->clone_obj(Z_OBJ_P(v));
     if (EG(exception)) {
@@ -190,11 +314,85 @@ bool clone_of(zval *v, zval *out)
             OBJ_RELEASE(copy);
         }
         zend_clear_exception();
+        zval_ptr_dtor(&state);
         return false;
     }
+    if (sealed) {
+        fail("an engine was cloned over a generator whose __clone() is not public");
+    }
     ZVAL_OBJ(out, copy);
+    if (!Z_ISUNDEF(state)) {
+        check_clone_hooks(out, &state);
+    }
+    zval_ptr_dtor(&state);
     return true;
 }
+
+/* Every declared typed property holds a value of its type, as it stands. */
+void check_types(zval *v)
+{
+    if (Z_TYPE_P(v) != IS_OBJECT) {
+        return;
+    }
+    zend_object *object = Z_OBJ_P(v);
+    void *entry;
+    ZEND_HASH_FOREACH_PTR(&object->ce->properties_info, entry) {
+        auto *info = static_cast<zend_property_info *>(entry);
+        if ((info->flags & ZEND_ACC_STATIC) || !ZEND_TYPE_IS_SET(info->type)) {
+            continue;
+        }
+        zval *slot = OBJ_PROP(object, info->offset);
+        if (Z_ISUNDEF_P(slot)) {
+            continue;
+        }
+        zval copy;
+        ZVAL_COPY(&copy, Z_ISREF_P(slot) ? Z_REFVAL_P(slot) : slot);
+        bool fits = zend_verify_prop_assignable_by_ref(info, &copy, 1) &&
+                    Z_TYPE(copy) == Z_TYPE_P(Z_ISREF_P(slot) ? Z_REFVAL_P(slot) : slot);
+        zval_ptr_dtor(&copy);
+        if (!fits) {
+            fail("property %s::$%s holds %s, against its type", ZSTR_VAL(info->ce->name),
+                 zend_get_unmangled_property_name(info->name), zend_zval_type_name(slot));
+        }
+    } ZEND_HASH_FOREACH_END();
+}
+
+/* The readonly properties of an object that are set, to be found unchanged
+ * after a restore. */
+struct ReadonlySet {
+    std::vector<std::pair<uint32_t, zval>> values;
+    explicit ReadonlySet(zval *v)
+    {
+        if (Z_TYPE_P(v) != IS_OBJECT) {
+            return;
+        }
+        zend_object *object = Z_OBJ_P(v);
+        void *entry;
+        ZEND_HASH_FOREACH_PTR(&object->ce->properties_info, entry) {
+            auto *info = static_cast<zend_property_info *>(entry);
+            zval *slot = OBJ_PROP(object, info->offset);
+            if (!(info->flags & ZEND_ACC_STATIC) && (info->flags & ZEND_ACC_READONLY) && !Z_ISUNDEF_P(slot)) {
+                zval held;
+                ZVAL_COPY(&held, slot);
+                values.emplace_back(info->offset, held);
+            }
+        } ZEND_HASH_FOREACH_END();
+    }
+    void check(zval *v)
+    {
+        for (auto &[offset, held] : values) {
+            if (Z_TYPE_P(v) != IS_OBJECT || !zend_is_identical(OBJ_PROP(Z_OBJ_P(v), offset), &held)) {
+                fail("a restore changed a readonly property that was set");
+            }
+        }
+    }
+    ~ReadonlySet()
+    {
+        for (auto &entry : values) {
+            zval_ptr_dtor(&entry.second);
+        }
+    }
+};
 
 /* The rules a generator's answers keep, for the five classes themselves. */
 void check_long_in(const char *what, const zval *r, zend_long min, zend_long max)
@@ -540,6 +738,7 @@ void restore_live(zval *g)
 
 void exercise_generator(zval *g)
 {
+    check_types(g);
     zval copy, restored, d1, d2;
     bool cloned = clone_of(g, &copy);
     round_trip(g, &restored);
@@ -639,7 +838,15 @@ void collect(zval *v, std::vector<zval> &found, int depth)
         zval held;
         ZVAL_COPY(&held, v);
         found.push_back(held);
-        if (Z_OBJ_HT_P(v)->get_properties == zend_std_get_properties) {
+        const Classes &c = classes();
+        if (c.engine && Z_OBJCE_P(v) == c.engine) {
+            zval g;
+            generator_of_engine(v, &g);
+            if (!Z_ISUNDEF(g)) {
+                collect(&g, found, depth + 1);
+            }
+            zval_ptr_dtor(&g);
+        } else if (Z_OBJ_HT_P(v)->get_properties == zend_std_get_properties) {
             HashTable *props = Z_OBJPROP_P(v);
             zval *item;
             ZEND_HASH_FOREACH_VAL(props, item) {
@@ -648,6 +855,72 @@ void collect(zval *v, std::vector<zval> &found, int depth)
             ZEND_HASH_FOREACH_END();
         }
     }
+}
+
+/* What one object draws: a generator's draws, an engine's raw draws, a
+ * Randomizer's draws; null for any other object. */
+void object_draws(zval *v, zval *out)
+{
+    const Classes &c = classes();
+    if (is_generator(v)) {
+        draws(v, out);
+    } else if (c.engine && Z_OBJCE_P(v) == c.engine) {
+        array_init(out);
+        for (int i = 0; i < 3; i++) {
+            zval r;
+            if (call(v, "generate", &r)) {
+                add_next_index_zval(out, &r);
+            } else {
+                add_next_index_string(out, "threw");
+            }
+        }
+    } else if (c.randomizer && Z_OBJCE_P(v) == c.randomizer) {
+        randomizer_draws(v, out);
+    } else {
+        ZVAL_NULL(out);
+    }
+}
+
+/* serialize($v) and unserialize() of that: every object of the copy, in
+ * whatever order the engine restored them, draws as its original does, the
+ * objects of each graph taken in the same order. */
+void graph_round_trip(zval *v)
+{
+    zval s1, u;
+    if (!call1(nullptr, "serialize", &s1, v)) {
+        return;
+    }
+    if (!call1(nullptr, "unserialize", &u, &s1)) {
+        fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
+    }
+    std::vector<zval> a, b;
+    collect(v, a, 0);
+    collect(&u, b, 0);
+    if (a.size() != b.size()) {
+        fail("a restored graph holds %zu objects where the original holds %zu", b.size(), a.size());
+    }
+    for (size_t i = 0; i < a.size(); i++) {
+        if (Z_OBJCE(a[i]) != Z_OBJCE(b[i])) {
+            fail("a restored graph holds a %s where the original holds a %s", ZSTR_VAL(Z_OBJCE(b[i])->name),
+                 ZSTR_VAL(Z_OBJCE(a[i])->name));
+        }
+    }
+    for (size_t i = 0; i < a.size(); i++) {
+        zval d1, d2;
+        object_draws(&a[i], &d1);
+        object_draws(&b[i], &d2);
+        compare_draws("an object of a restored graph", &d1, &d2);
+        zval_ptr_dtor(&d1);
+        zval_ptr_dtor(&d2);
+    }
+    for (zval &f : a) {
+        zval_ptr_dtor(&f);
+    }
+    for (zval &f : b) {
+        zval_ptr_dtor(&f);
+    }
+    zval_ptr_dtor(&s1);
+    zval_ptr_dtor(&u);
 }
 
 bool mentions(const uint8_t *data, size_t size, const char *word)
@@ -900,6 +1173,8 @@ struct Program {
     void scalar(zval *out);
     void run();
     void op();
+    void newer_op(zval *s, uint32_t k);
+    void check_replaced(zval *engine, zval *twin);
 };
 
 void Program::scalar(zval *out)
@@ -1066,7 +1341,14 @@ void Program::op()
     zval r;
     zval args[3];
     zval *s = pick();
-    switch (in.below(20)) {
+    /* The calls added later take the selector bytes from 240 up, so that
+     * the inputs of the corpus made before them decode as they did. */
+    uint8_t selector = in.byte();
+    if (selector >= 240) {
+        newer_op(s, selector - 240u);
+        return;
+    }
+    switch (selector % 20) {
     case 0: { /* new, or an object whose constructor never ran */
         uint32_t k = in.below(sizeof constructible / sizeof constructible[0]);
         if (k >= 5) {
@@ -1166,6 +1448,7 @@ void Program::op()
         zval_ptr_dtor(&args[0]);
         break;
     case 8: { /* a payload: one a generator wrote, with bytes changed, or raw bytes */
+        ReadonlySet readonly(s);
         zval *from = pick();
         zval payload;
         ZVAL_UNDEF(&payload);
@@ -1193,9 +1476,12 @@ void Program::op()
             zval_ptr_dtor(&r);
         }
         zval_ptr_dtor(&payload);
+        check_types(s);
+        readonly.check(s);
         break;
     }
     case 9: { /* __unserialize() of what a generator gave, an element changed, or of anything */
+        ReadonlySet readonly(s);
         zval *from = pick();
         zval data;
         if (in.below(3) != 0 && call(from, "__serialize", &data) && Z_TYPE(data) == IS_ARRAY) {
@@ -1218,6 +1504,8 @@ void Program::op()
             zval_ptr_dtor(&r);
         }
         zval_ptr_dtor(&data);
+        check_types(s);
+        readonly.check(s);
         break;
     }
     case 10:
@@ -1376,6 +1664,158 @@ void Program::op()
         zval_ptr_dtor(s);
         ZVAL_NULL(s);
         break;
+    }
+}
+
+using namespace std::string_literals;
+
+/* The subclasses added with the newer calls. */
+const char *const newer_subclasses[] = {"VeskFuzz\\Peeking", "VeskFuzz\\Nested", "VeskFuzz\\Sealed", "VeskFuzz\\Strict"};
+
+/* Member names that stand for the subclasses' typed and readonly properties,
+ * plain and mangled. */
+const std::string member_names[] = {
+    "n"s, "\0*\0n"s, "\0VeskFuzz\\Strict\0n"s, "label"s, "\0*\0label"s, "\0VeskFuzz\\Strict\0label"s, "id"s,
+    "\0*\0id"s, "typed"s, "\0*\0typed"s, "seen"s, "inner"s,
+};
+
+/* An engine just given the generator of which twin is a clone: a
+ * Randomizer made over it before draws as one over a new engine of the
+ * twin. */
+void Program::check_replaced(zval *engine, zval *twin)
+{
+    const Classes &c = classes();
+    for (zval &t : slot) {
+        if (Z_TYPE(t) != IS_OBJECT || Z_OBJCE(t) != c.randomizer) {
+            continue;
+        }
+        zval rv;
+        zval *held = zend_read_property(c.randomizer, Z_OBJ(t), ZEND_STRL("engine"), 1, &rv);
+        if (!held || Z_TYPE_P(held) != IS_OBJECT || Z_OBJ_P(held) != Z_OBJ_P(engine)) {
+            continue;
+        }
+        zval fresh_engine, fresh, r, d1, d2;
+        object_init_ex(&fresh_engine, c.engine);
+        object_init_ex(&fresh, c.randomizer);
+        if (call1(&fresh_engine, "__construct", &r, twin) && call1(&fresh, "__construct", &r, &fresh_engine)) {
+            randomizer_draws(&t, &d1);
+            randomizer_draws(&fresh, &d2);
+            compare_draws("a Randomizer over an engine given another generator", &d1, &d2);
+            zval_ptr_dtor(&d1);
+            zval_ptr_dtor(&d2);
+        }
+        zval_ptr_dtor(&fresh);
+        zval_ptr_dtor(&fresh_engine);
+        return;
+    }
+}
+
+void Program::newer_op(zval *s, uint32_t k)
+{
+    zval r, arg, twin;
+    const Classes &c = classes();
+    switch (k % 6) {
+    case 0: /* constructed again with what another slot holds: an engine given another generator */
+    case 1: { /* or __unserialize([what another slot holds]) */
+        ReadonlySet readonly(s);
+        zval *from = pick();
+        bool engine = Z_TYPE_P(s) == IS_OBJECT && Z_OBJCE_P(s) == c.engine && is_generator(from);
+        bool cloned = engine && clone_of(from, &twin);
+        bool done;
+        if (k % 6 == 0) {
+            ZVAL_COPY(&arg, from);
+            done = call1(s, "__construct", &r, &arg);
+        } else {
+            array_init(&arg);
+            Z_TRY_ADDREF_P(from);
+            add_next_index_zval(&arg, from);
+            done = call1(s, "__unserialize", &r, &arg);
+        }
+        if (done) {
+            zval_ptr_dtor(&r);
+            if (cloned) {
+                check_replaced(s, &twin);
+            }
+        }
+        if (cloned) {
+            zval_ptr_dtor(&twin);
+        }
+        zval_ptr_dtor(&arg);
+        check_types(s);
+        readonly.check(s);
+        break;
+    }
+    case 2: /* a property holding what another slot holds: cycles through engines and Randomizers */
+        if (Z_TYPE_P(s) == IS_OBJECT) {
+            static const char *const names[] = {"r", "tag"};
+            const char *name = names[in.below(2)];
+            zval *from = pick();
+            zend_object *obj = Z_OBJ_P(s);
+            GC_ADDREF(obj);
+            zend_update_property(obj->ce, obj, name, strlen(name), from);
+            if (EG(exception)) {
+                zend_clear_exception();
+            }
+            OBJ_RELEASE(obj);
+        }
+        break;
+    case 3:
+        graph_round_trip(s);
+        break;
+    case 4: { /* new of a newer subclass, or one whose constructor never ran */
+        declare_subclasses();
+        zval obj;
+        object_init_ex(&obj, lookup(newer_subclasses[in.below(4)]));
+        if (in.below(6) != 0) {
+            int_arg(*this, &arg);
+            if (call1(&obj, "__construct", &r, &arg)) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&arg);
+        }
+        zval_ptr_dtor(s);
+        ZVAL_COPY_VALUE(s, &obj);
+        break;
+    }
+    default: { /* members under the names of typed and readonly properties */
+        ReadonlySet readonly(s);
+        zval members, v;
+        array_init(&members);
+        for (uint32_t n = 1 + in.below(3); n > 0; n--) {
+            const std::string &name = member_names[in.below(sizeof member_names / sizeof member_names[0])];
+            if (in.below(3) == 0) {
+                ZVAL_LONG(&v, in.integer());
+            } else {
+                value(&v, 1);
+            }
+            zend_hash_str_update(Z_ARRVAL(members), name.data(), name.size(), &v);
+        }
+        bool payload = in.below(2) && Z_TYPE_P(s) == IS_OBJECT && instanceof_function(Z_OBJCE_P(s), zend_ce_serializable);
+        zval data;
+        if (payload && call(s, "serialize", &data) && Z_TYPE(data) == IS_STRING) {
+            /* The state's integers hold no "m", so the first "m:" is the members'. */
+            const char *m = static_cast<const char *>(memchr(Z_STRVAL(data), 'm', Z_STRLEN(data)));
+            zval text;
+            if (m && call1(nullptr, "serialize", &text, &members)) {
+                std::string rebuilt(Z_STRVAL(data), static_cast<size_t>(m - Z_STRVAL(data)));
+                rebuilt += "m:";
+                rebuilt.append(Z_STRVAL(text), Z_STRLEN(text));
+                ZVAL_STRINGL(&arg, rebuilt.data(), rebuilt.size());
+                if (call1(s, "unserialize", &r, &arg)) zval_ptr_dtor(&r);
+                zval_ptr_dtor(&arg);
+                zval_ptr_dtor(&text);
+            }
+            zval_ptr_dtor(&data);
+        } else if (!payload && call(s, "__serialize", &data) && Z_TYPE(data) == IS_ARRAY) {
+            SEPARATE_ARRAY(&data);
+            Z_ADDREF(members);
+            zend_hash_index_update(Z_ARRVAL(data), 0, &members);
+            if (call1(s, "__unserialize", &r, &data)) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&data);
+        }
+        zval_ptr_dtor(&members);
+        check_types(s);
+        readonly.check(s);
+        break;
+    }
     }
 }
 
