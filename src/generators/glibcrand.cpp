@@ -1,9 +1,18 @@
 /* VESK\GLibCRand: the additive-feedback generator behind glibc's rand() and
  * random() (generators/glibcrand_core.h), with a scaled range. */
 #include "common/methods.h"
+#include "generators/glibcrand_core.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+
+struct vesk_glibcrand {
+    int32_t r[VESK_GLIBCRAND_WORDS]; /* ring of the last 344 sequence values */
+    int32_t pos;                     /* the word the next draw replaces */
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_glibcrand);
 
 zend_class_entry *ce_VESK_GLibCRand = nullptr;
 

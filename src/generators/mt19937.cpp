@@ -4,7 +4,7 @@
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
  * further only in their range slot. */
 #include "common/methods.h"
-#include "generators/mt19937_draw.h"
+#include "generators/mt19937_block.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"

@@ -8,6 +8,13 @@
 #include "vesk_arginfo.h"
 #include "common/payload.h"
 
+struct vesk_xorshift128plus {
+    uint64_t s[2];
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_xorshift128plus);
+
 zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
 static zend_object_handlers vesk_xorshift128plus_handlers;
