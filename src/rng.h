@@ -39,6 +39,23 @@ inline int64_t vesk_compose63(Draw32 draw32)
     return static_cast<int64_t>(a << 31 | b >> 1);
 }
 
+/* A float in [0, 1) with 53 random bits, made of raw draws as
+ * Random\Randomizer::nextFloat() makes it: their uniform bytes gathered, the
+ * first draw lowest, until there are eight, then the top 53 of the 64 bits
+ * over 2^53. */
+template <typename Raw>
+inline double vesk_float53(Raw raw)
+{
+    uint64_t bits = 0;
+    size_t have = 0;
+    do {
+        vesk_random_draw draw = raw();
+        bits |= draw.value << (8 * have);
+        have += draw.size;
+    } while (have < sizeof bits);
+    return static_cast<double>(bits >> 11) * 0x1p-53;
+}
+
 /* A 64-bit draw: the native one, else two 32-bit draws, the first high. */
 inline uint64_t vesk_rng_draw64(vesk_rng *rng)
 {

@@ -1,4 +1,4 @@
-/* The engine record, the object blocks and what every generator shares. */
+/* The engine record, the object layout and what every generator shares. */
 #ifndef VESK_H
 #define VESK_H
 
@@ -17,54 +17,24 @@ static_assert(SIZEOF_ZEND_LONG == 8, "vesk needs a PHP whose integers are 64 bit
 
 #include "rng.h"
 #include "compat.h"
-#include "generators/glibcrand_core.h"
-#include "generators/mt19937_core.h"
 
 #define PHP_VESK_VERSION "0.1.0"
 
 /* Exported symbols keep their C names. */
 #define VESK_API extern "C" ZEND_DLEXPORT
 
-/* Object blocks: generator state, then the record, then the engine's object.
- * The record pointer directly precedes std in every layout, so a method finds
- * it without knowing the class. */
-struct vesk_glibcrand {
-    int32_t r[VESK_GLIBCRAND_WORDS]; /* ring of the last 344 sequence values */
-    int32_t pos;                     /* the word the next draw replaces */
-    vesk_rng *rng;
-    zend_object std;
-};
-
-enum vesk_mt_mode : int64_t {
-    VESK_MT_STANDARD = 0, /* MT19937 */
-    VESK_MT_LEGACY = 1,   /* MT19937PHP: legacy twist */
-    VESK_MT_BIASED = 2,   /* MT19937MB */
-};
-
-struct vesk_mt19937 {
-    uint32_t state[VESK_MT_WORDS + 1]; /* words 0..623; the last is a spare */
-    uint32_t cursor;                   /* index of the next word to temper while left > 0 */
-    int32_t left;                      /* words left before the next reload */
-    vesk_mt_mode mode;
-    vesk_rng *rng;
-    zend_object std;
-};
-
-struct vesk_xorshift128plus {
-    uint64_t s[2];
-    vesk_rng *rng;
-    zend_object std;
-};
-
+/* Object blocks, each declared beside its generator: the generator's state,
+ * then the record, then the engine's object. The record pointer directly
+ * precedes std in every layout, so a method finds it without knowing the
+ * class; each block asserts it with VESK_BLOCK_LAYOUT. */
 template <typename Block>
 constexpr bool vesk_rng_precedes_std()
 {
     return offsetof(Block, rng) + sizeof(vesk_rng *) == offsetof(Block, std) &&
            offsetof(Block, std) + sizeof(zend_object) == sizeof(Block);
 }
-static_assert(vesk_rng_precedes_std<vesk_glibcrand>(), "rng must directly precede std, std must be last");
-static_assert(vesk_rng_precedes_std<vesk_mt19937>(), "rng must directly precede std, std must be last");
-static_assert(vesk_rng_precedes_std<vesk_xorshift128plus>(), "rng must directly precede std, std must be last");
+#define VESK_BLOCK_LAYOUT(Block) \
+    static_assert(vesk_rng_precedes_std<Block>(), #Block ": rng must directly precede std, std must be last")
 
 template <typename Block>
 inline Block *vesk_block(zend_object *object)

@@ -82,6 +82,13 @@ class GLibCRand implements RNGInterface, \Serializable
     public function strShuffle(string $string): string {}
 
     /**
+     * A float in [0, 1) with 53 random bits, of three draws, bits 7 to 30 of each: what
+     * Random\Randomizer::nextFloat() gives over a VESK\Engine of this
+     * generator.
+     */
+    public function nextFloat(): float {}
+
+    /**
      * Moves the generator to where $advance raw 32-bit draws would leave it
      * (next() takes one, next64() two), in logarithmic time. Throws
      * \ValueError for a negative $advance, changing nothing.
@@ -131,6 +138,13 @@ class MT19937 implements RNGInterface
     public function strShuffle(string $string): string {}
 
     /**
+     * A float in [0, 1) with 53 random bits, of two draws: what
+     * Random\Randomizer::nextFloat() gives over a VESK\Engine of this
+     * generator.
+     */
+    public function nextFloat(): float {}
+
+    /**
      * Moves the generator to where $advance raw 32-bit draws would leave it
      * (next() takes one, next64() two), in logarithmic time. Throws
      * \ValueError for a negative $advance, changing nothing.
@@ -170,6 +184,13 @@ class MT19937PHP implements RNGInterface
     public function strShuffle(string $string): string {}
 
     /**
+     * A float in [0, 1) with 53 random bits, of two draws: what
+     * Random\Randomizer::nextFloat() gives over a VESK\Engine of this
+     * generator.
+     */
+    public function nextFloat(): float {}
+
+    /**
      * Moves the generator to where $advance raw 32-bit draws would leave it
      * (next() takes one, next64() two), in logarithmic time. Throws
      * \ValueError for a negative $advance, changing nothing.
@@ -207,6 +228,13 @@ class MT19937MB implements RNGInterface
     public function arrayRand($arg, $num = 1) {}
 
     public function strShuffle(string $string): string {}
+
+    /**
+     * A float in [0, 1) with 53 random bits, of two draws: what
+     * Random\Randomizer::nextFloat() gives over a VESK\Engine of this
+     * generator.
+     */
+    public function nextFloat(): float {}
 
     /**
      * Moves the generator to where $advance raw 32-bit draws would leave it
@@ -249,6 +277,13 @@ class XorShift128Plus implements RNGInterface, \Serializable
     public function arrayRand($arg, $num = 1) {}
 
     public function strShuffle(string $string): string {}
+
+    /**
+     * A float in [0, 1) with 53 random bits, of one output: what
+     * Random\Randomizer::nextFloat() gives over a VESK\Engine of this
+     * generator.
+     */
+    public function nextFloat(): float {}
 
     /**
      * Moves the generator to where $advance steps would leave it (next(),

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 957a7a33b02d125221f726fbfb42a05b1e7a5132 */
+ * Stub hash: 980fb282d023f8f24bd418f8b6cf12ed8ba7c2fb */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -42,6 +42,9 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_GLibCRand_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_nextFloat, 0, 0, IS_DOUBLE, 0)
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_GLibCRand_jump, 0, 1, IS_VOID, 0)
 	ZEND_ARG_TYPE_INFO(0, advance, IS_LONG, 0)
 ZEND_END_ARG_INFO()
@@ -74,6 +77,8 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_MT19937_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+#define arginfo_class_VESK_MT19937_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
+
 #define arginfo_class_VESK_MT19937_jump arginfo_class_VESK_GLibCRand_jump
 
 #define arginfo_class_VESK_MT19937___serialize arginfo_class_VESK_GLibCRand___serialize
@@ -93,6 +98,8 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_MT19937PHP_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
 
 #define arginfo_class_VESK_MT19937PHP_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_MT19937PHP_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
 
 #define arginfo_class_VESK_MT19937PHP_jump arginfo_class_VESK_GLibCRand_jump
 
@@ -114,6 +121,8 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_MT19937MB_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
 
+#define arginfo_class_VESK_MT19937MB_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
+
 #define arginfo_class_VESK_MT19937MB_jump arginfo_class_VESK_GLibCRand_jump
 
 #define arginfo_class_VESK_MT19937MB___serialize arginfo_class_VESK_GLibCRand___serialize
@@ -133,6 +142,8 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_XorShift128Plus_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
 
 #define arginfo_class_VESK_XorShift128Plus_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
+
+#define arginfo_class_VESK_XorShift128Plus_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
 
 #define arginfo_class_VESK_XorShift128Plus_jump arginfo_class_VESK_GLibCRand_jump
 

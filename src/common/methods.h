@@ -1,15 +1,16 @@
-/* The methods of one class. next(), next64() and range() are made for each
- * class from its kind: its block type and the values of those methods,
- * computed from the block's state with the same draw functions that the
- * class's record slots call, so the draws are the same and a call costs no
- * indirection through the record. The bulk methods, shared by all classes,
- * draw through the record.
+/* The methods of one class. next(), next64(), range(), nextFloat() and jump()
+ * are made for each class from its kind: its block type and the values of
+ * those methods, computed from the block's state with the same draw
+ * functions that the class's record slots call, so the draws are the same
+ * and a call costs no indirection through the record. The bulk methods,
+ * shared by all classes, draw through the record.
  *
  *   struct Kind {
  *       using block = ...;
  *       static zend_long next(block *);
  *       static zend_long next64(block *);
  *       static int64_t range(block *, int64_t min, int64_t max); // min <= max
+ *       static double next_float(block *);                       // in [0, 1)
  *       static void jump(block *, uint64_t advance);
  *   };
  */
@@ -45,6 +46,13 @@ ZEND_NAMED_FUNCTION(vesk_method_next64)
 {
     VESK_PARSE_NO_ARGUMENTS();
     RETURN_LONG(Kind::next64(vesk_this_block<Kind>(execute_data)));
+}
+
+template <typename Kind>
+ZEND_NAMED_FUNCTION(vesk_method_next_float)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+    RETURN_DOUBLE(Kind::next_float(vesk_this_block<Kind>(execute_data)));
 }
 
 ZEND_COLD void vesk_warn_range_order(zend_long min, zend_long max);

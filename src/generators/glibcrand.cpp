@@ -1,9 +1,18 @@
 /* VESK\GLibCRand: the additive-feedback generator behind glibc's rand() and
  * random() (generators/glibcrand_core.h), with a scaled range. */
 #include "common/methods.h"
+#include "generators/glibcrand_core.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
+
+struct vesk_glibcrand {
+    int32_t r[VESK_GLIBCRAND_WORDS]; /* ring of the last 344 sequence values */
+    int32_t pos;                     /* the word the next draw replaces */
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_glibcrand);
 
 zend_class_entry *ce_VESK_GLibCRand = nullptr;
 
@@ -12,6 +21,13 @@ static zend_object_handlers vesk_glibcrand_handlers;
 static uint32_t vesk_glibcrand_draw(vesk_glibcrand *g)
 {
     return vesk::glibcrand::step(g->r, g->pos);
+}
+
+/* The raw draw of a Randomizer and of nextFloat(): of the 31 bits, whose
+ * low ones are the weakest, bits 7 to 30, three bytes. */
+static vesk_random_draw vesk_glibcrand_raw_draw(vesk_glibcrand *g)
+{
+    return {uint64_t{vesk_glibcrand_draw(g)} >> 7, 3};
 }
 
 /* One draw as it comes, scaled. */
@@ -42,14 +58,13 @@ struct vesk_glibcrand_kind {
     {
         return vesk_glibcrand_reduce(vesk_glibcrand_draws{g}, min, max);
     }
+    static double next_float(block *g) { return vesk_float53([g] { return vesk_glibcrand_raw_draw(g); }); }
     static void jump(block *g, uint64_t advance) { vesk::glibcrand::jump(g->r, g->pos, advance); }
 };
 
-/* The Randomizer's raw draw: of the 31 bits, whose low ones are the
- * weakest, bits 7 to 30, three bytes. */
 static vesk_random_draw vesk_glibcrand_raw(vesk_rng *rng)
 {
-    return {uint64_t{vesk_glibcrand_draw(static_cast<vesk_glibcrand *>(rng->obj))} >> 7, 3};
+    return vesk_glibcrand_raw_draw(static_cast<vesk_glibcrand *>(rng->obj));
 }
 
 static constexpr vesk_rng_slots vesk_glibcrand_slots = {vesk_glibcrand_next32, vesk_glibcrand_range, nullptr,
@@ -109,6 +124,8 @@ VESK_PAYLOAD_METHODS(VESK_GLibCRand, vesk_glibcrand_codec)
 static const zend_function_entry vesk_glibcrand_methods[] = {
     ZEND_ME(VESK_GLibCRand, __construct, arginfo_class_VESK_GLibCRand___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(vesk_glibcrand_kind, vesk_method_array_rand_sequential)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_glibcrand_kind>, arginfo_class_VESK_GLibCRand_nextFloat,
+                ZEND_ACC_PUBLIC)
     ZEND_FENTRY(jump, vesk_method_jump<vesk_glibcrand_kind>, arginfo_class_VESK_GLibCRand_jump, ZEND_ACC_PUBLIC)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_GLibCRand)
     ZEND_FE_END

@@ -4,7 +4,7 @@
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
  * further only in their range slot. */
 #include "common/methods.h"
-#include "generators/mt19937_draw.h"
+#include "generators/mt19937_block.h"
 
 #include "vesk_arginfo.h"
 #include "common/payload.h"
@@ -73,10 +73,16 @@ static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
     return vesk_mt19937mb_reduce(vesk_record_draws{rng}, min, max);
 }
 
-/* The Randomizer's raw draw: the 32-bit draw, four bytes. */
+/* The raw draw of a Randomizer and of nextFloat(): the 32-bit draw, four
+ * bytes. */
+static vesk_random_draw vesk_mt19937_raw_draw(vesk_mt19937 *mt)
+{
+    return {vesk_mt19937_draw(mt), 4};
+}
+
 static vesk_random_draw vesk_mt19937_raw(vesk_rng *rng)
 {
-    return {vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj)), 4};
+    return vesk_mt19937_raw_draw(static_cast<vesk_mt19937 *>(rng->obj));
 }
 
 static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr, vesk_mt19937_raw};
@@ -95,6 +101,7 @@ struct vesk_mt19937_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
     static zend_long next64(block *mt) { return vesk_compose63([mt] { return vesk_mt19937_draw(mt); }); }
     static int64_t range(block *mt, int64_t min, int64_t max) { return reduce(vesk_mt19937_draws{mt}, min, max); }
+    static double next_float(block *mt) { return vesk_float53([mt] { return vesk_mt19937_raw_draw(mt); }); }
     static void jump(block *mt, uint64_t advance)
     {
         if (mt->mode == VESK_MT_LEGACY) {
@@ -191,6 +198,7 @@ template <typename Kind>
 static const zend_function_entry vesk_mt19937_methods[] = {
     ZEND_ME(VESK_MT19937, __construct, arginfo_class_VESK_MT19937___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(Kind, vesk_method_array_rand)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<Kind>, arginfo_class_VESK_MT19937_nextFloat, ZEND_ACC_PUBLIC)
     ZEND_FENTRY(jump, vesk_method_jump<Kind>, arginfo_class_VESK_MT19937_jump, ZEND_ACC_PUBLIC)
     VESK_STATE_METHOD_ENTRIES(VESK_MT19937)
     ZEND_FE_END

@@ -8,15 +8,25 @@
 #include "vesk_arginfo.h"
 #include "common/payload.h"
 
+struct vesk_xorshift128plus {
+    uint64_t s[2];
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_xorshift128plus);
+
 zend_class_entry *ce_VESK_XorShift128Plus = nullptr;
 
 static zend_object_handlers vesk_xorshift128plus_handlers;
 
-/* The draws of one block: its 32-bit draw is the upper half of one output. */
+/* The draws of one block: its 32-bit draw is the upper half of one output;
+ * the raw draw of a Randomizer and of nextFloat() is a whole output, eight
+ * bytes. */
 struct vesk_xorshift128plus_draws {
     vesk_xorshift128plus *x;
     uint64_t next64() const { return vesk::xorshift128plus::step(x->s); }
     uint32_t next32() const { return static_cast<uint32_t>(next64() >> 32); }
+    vesk_random_draw raw() const { return {next64(), 8}; }
 };
 
 static vesk_xorshift128plus_draws vesk_xorshift128plus_of(vesk_rng *rng)
@@ -34,10 +44,9 @@ static uint32_t vesk_xorshift128plus_next32(vesk_rng *rng)
     return vesk_xorshift128plus_of(rng).next32();
 }
 
-/* The Randomizer's raw draw: a whole output, eight bytes. */
 static vesk_random_draw vesk_xorshift128plus_raw(vesk_rng *rng)
 {
-    return {vesk_xorshift128plus_of(rng).next64(), 8};
+    return vesk_xorshift128plus_of(rng).raw();
 }
 
 static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
@@ -52,6 +61,7 @@ struct vesk_xorshift128plus_kind {
     {
         return vesk_range_uniform(vesk_xorshift128plus_draws{x}, min, max);
     }
+    static double next_float(block *x) { return vesk_float53([x] { return vesk_xorshift128plus_draws{x}.raw(); }); }
     static void jump(block *x, uint64_t advance) { vesk::xorshift128plus::jump(x->s, advance); }
 };
 
@@ -102,6 +112,8 @@ VESK_PAYLOAD_METHODS(VESK_XorShift128Plus, vesk_xorshift128plus_codec)
 static const zend_function_entry vesk_xorshift128plus_methods[] = {
     ZEND_ME(VESK_XorShift128Plus, __construct, arginfo_class_VESK_XorShift128Plus___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(vesk_xorshift128plus_kind, vesk_method_array_rand)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_xorshift128plus_kind>,
+                arginfo_class_VESK_XorShift128Plus_nextFloat, ZEND_ACC_PUBLIC)
     ZEND_FENTRY(jump, vesk_method_jump<vesk_xorshift128plus_kind>, arginfo_class_VESK_XorShift128Plus_jump,
                 ZEND_ACC_PUBLIC)
     VESK_PAYLOAD_METHOD_ENTRIES(VESK_XorShift128Plus)

@@ -17,7 +17,7 @@ function signature(ReflectionMethod $m): string
 // weak-mode argument errors return null.
 const RETURN_TYPES = ['next' => 'int', 'next64' => 'int', 'range' => 'int|false', 'shuffle' => 'bool',
     'strShuffle' => 'string', 'serialize' => 'string', 'unserialize' => 'void', '__serialize' => 'array',
-    '__unserialize' => 'void', 'jump' => 'void'];
+    '__unserialize' => 'void', 'jump' => 'void', 'nextFloat' => 'float'];
 function return_type_ok(ReflectionMethod $m): bool
 {
     if (PHP_VERSION_ID < 80000) {
@@ -60,6 +60,7 @@ VESK\GLibCRand implements VESK\RNGInterface, Serializable
   public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
   public strShuffle(string $string) [1]
+  public nextFloat() [0]
   public jump(int $advance) [1]
   public serialize() [0]
   public unserialize($serialized) [1]
@@ -71,6 +72,7 @@ VESK\MT19937 implements VESK\RNGInterface
   public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
   public strShuffle(string $string) [1]
+  public nextFloat() [0]
   public jump(int $advance) [1]
   public __serialize() [0]
   public __unserialize(array $data) [1]
@@ -82,6 +84,7 @@ VESK\MT19937PHP implements VESK\RNGInterface
   public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
   public strShuffle(string $string) [1]
+  public nextFloat() [0]
   public jump(int $advance) [1]
   public __serialize() [0]
   public __unserialize(array $data) [1]
@@ -93,6 +96,7 @@ VESK\MT19937MB implements VESK\RNGInterface
   public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
   public strShuffle(string $string) [1]
+  public nextFloat() [0]
   public jump(int $advance) [1]
   public __serialize() [0]
   public __unserialize(array $data) [1]
@@ -104,6 +108,7 @@ VESK\XorShift128Plus implements VESK\RNGInterface, Serializable
   public shuffle(array &$array) [1]
   public arrayRand($arg, $num = ?) [1]
   public strShuffle(string $string) [1]
+  public nextFloat() [0]
   public jump(int $advance) [1]
   public serialize() [0]
   public unserialize($serialized) [1]
