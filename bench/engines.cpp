@@ -1,10 +1,10 @@
 // The generators on their own, without PHP: each engine's draw through a
 // vesk_rng record filled as the extension fills it, next to a plain C++
-// reference, vesk_rng_range over three kinds of span, and each generator's
-// jump(n) against n draws through the record.
+// reference, MT19937's reload, vesk_rng_range over three kinds of span, and
+// each generator's jump(n) against n draws through the record.
 //
 // Benchmarks are named GROUP/NAME; in each group the one named "ref: ..."
-// is the reference the others are compared with (bench/php/gbench_table.php).
+// is the reference the others are compared with (bench/php/engines_table.php).
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +223,41 @@ void BM_std_mt19937(benchmark::State &state)
     }
 }
 BENCHMARK(BM_std_mt19937)->Name("mt19937/ref: std::mt19937");
+
+// MT19937's reload -----------------------------------------------------------
+//
+// One reload rewrites the table's 624 words; the words are the items, so the
+// time per word is the time per call / 624. The reference is the standard
+// library's reload: libstdc++'s std::mt19937::discard(624) runs it once and
+// tempers nothing.
+
+template <bool legacy>
+void BM_mt_reload(benchmark::State &state)
+{
+    Mt mt;
+    init(mt);
+    uint32_t *s = mt.state;
+    benchmark::DoNotOptimize(s);
+    for (auto _ : state) {
+        vesk::mt19937::reload<legacy>(s);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * VESK_MT_WORDS);
+}
+BENCHMARK(BM_mt_reload<false>)->Name("mt19937 reload/reload<false>");
+BENCHMARK(BM_mt_reload<true>)->Name("mt19937 reload/reload<true> (legacy twist)");
+
+void BM_std_mt19937_reload(benchmark::State &state)
+{
+    std::mt19937 mt(SEED);
+    benchmark::DoNotOptimize(mt);
+    for (auto _ : state) {
+        mt.discard(VESK_MT_WORDS);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * VESK_MT_WORDS);
+}
+BENCHMARK(BM_std_mt19937_reload)->Name("mt19937 reload/ref: std::mt19937 discard(624)");
 
 // xorshift128+ -------------------------------------------------------------
 

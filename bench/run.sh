@@ -3,10 +3,12 @@
 # marked for it, each without and with opcache (its tracing JIT on PHP 8): the
 # installed PHP 7.4 and 8.2, and PHP 8.4 and 8.5 in their Debian roots
 # (scripts/debian-root.sh, as root only); then its generators against plain
-# C++ references.
+# C++ references, and MT19937's reload as each compiler there is builds it:
+# the host's g++ and clang++ versions and Debian 13's g++ (in the trixie root,
+# as root only).
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
-# VESK_BENCH_CPU=N runs the PHP benchmarks on CPU N only (taskset), which
+# VESK_BENCH_CPU=N runs the benchmarks on CPU N only (taskset), which
 # steadies them on a machine that runs other work.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
 # benchmark in build/bench/, prints Markdown to stdout and writes it to
@@ -57,6 +59,36 @@ if [ ! -f /usr/include/benchmark/benchmark.h ]; then
         echo "Google Benchmark is missing. Run: sudo apt-get install -y libbenchmark-dev" >&2
         exit 1
     fi
+fi
+
+# The C++ benchmark's compilers, "WHERE CXX" each: the host's g++ runs all of
+# it, the others MT19937's reload, whose code each compiler makes its own way.
+# Debian 13's g++ needs Google Benchmark in the trixie root: a full run
+# installs it there or stops before measuring; a quick run goes on without
+# that compiler.
+compilers=("host g++")
+declare -A seen_cxx=()
+for cxx in $(compgen -c clang++- | sort -uV) clang++; do
+    path=$(command -v "$cxx") || continue
+    real=$(readlink -f "$path")
+    [ -z "${seen_cxx[$real]:-}" ] || continue
+    seen_cxx[$real]=1
+    compilers+=("host $cxx")
+done
+if [ "$(id -u)" != 0 ]; then
+    echo "bench/run.sh: no Debian 13 g++ (the trixie root needs root)" >&2
+elif vesk_in trixie test -f /usr/include/benchmark/benchmark.h ||
+     vesk_in trixie env DEBIAN_FRONTEND=noninteractive /bin/sh -c \
+         'apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends libbenchmark-dev ||
+          { apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+            apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends libbenchmark-dev; }' >/dev/null 2>&1; then
+    compilers+=("trixie g++")
+elif [ "$quick" = 1 ]; then
+    echo "bench/run.sh: no Debian 13 g++ (installing libbenchmark-dev in the trixie root failed)" >&2
+else
+    echo "bench/run.sh: installing libbenchmark-dev in the trixie root failed; run:" \
+         "scripts/debian-root.sh trixie run apt-get install libbenchmark-dev" >&2
+    exit 1
 fi
 
 # The chart needs Debian's python3 with matplotlib. A full run installs it (as
@@ -117,13 +149,29 @@ read -r _ formatter_where formatter_php _ <<<"${engines[-1]}"
 formatter=(vesk_in "$formatter_where" "$formatter_php")
 "${formatter[@]}" -n -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter+=(-d extension=json)
 
-g++ -O2 -std=c++17 -Wall -Wextra -I src -o "$out/engines" bench/engines.cpp src/common/range.cpp \
-    -lbenchmark -lpthread >&2
+# The C++ benchmark, by each compiler: build/bench/engines.json from the first,
+# engines-WHERE-CXX.json from the others; "LABEL=FILE" each for the tables.
 gb_args=(--benchmark_repetitions=9 --benchmark_min_time=0.05)
 [ "$quick" = 1 ] && gb_args=(--benchmark_repetitions=3 --benchmark_min_time=0.01)
-"$out/engines" "${gb_args[@]}" --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_format=json >"$out/engines.json" 2>"$out/engines.log" ||
-    { cat "$out/engines.log" >&2; exit 1; }
+gb_args+=(--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_format=json)
+engine_runs=()
+for compiler in "${compilers[@]}"; do
+    read -r where cxx <<<"$compiler"
+    bin=$out/engines filter=()
+    if [ ${#engine_runs[@]} != 0 ]; then
+        bin=$out/engines-$where-$cxx
+        filter=("--benchmark_filter=^mt19937 reload/")
+    fi
+    version=$(vesk_in "$where" "$cxx" -dumpfullversion 2>/dev/null || vesk_in "$where" "$cxx" -dumpversion)
+    label="${cxx%-[0-9]*} $version"
+    [ "$where" = host ] || label+=" ($where root)"
+    echo "bench/run.sh: C++ benchmark, $label" >&2
+    vesk_in "$where" "$cxx" -O2 -std=c++17 -Wall -Wextra -I src -o "$bin" bench/engines.cpp src/common/range.cpp \
+        -lbenchmark -lpthread >&2
+    vesk_in "$where" "${pin[@]}" "$bin" "${gb_args[@]}" "${filter[@]}" >"$bin.json" 2>"$bin.log" ||
+        { cat "$bin.log" >&2; exit 1; }
+    engine_runs+=("$label=$bin.json")
+done
 
 # The chart, from the same runs.
 svg=$out/benchmarks.svg
@@ -162,7 +210,7 @@ report() {
         echo "</details>"
     done
     echo
-    "${formatter[@]}" bench/php/engines_table.php "$out/engines.json"
+    "${formatter[@]}" bench/php/engines_table.php "${engine_runs[@]}"
     echo
     echo "_bench/run.sh took $(($(date +%s) - started)) s._"
 }

@@ -29,13 +29,19 @@ inline void seed(uint32_t *s, uint32_t seed)
     }
 }
 
-/* One twist step: u is the word being replaced, v the word after it. */
+/* One twist step: u is the word being replaced, v the word after it. The
+ * constant comes in through a mask of the selecting word's low bit: select | ~1
+ * is ~1 or ~0, so ~1 minus it is 0 or all ones. From the plainer 0 - (select
+ * & 1), GCC 14 and 16 make (select & 1) * MATRIX, a 32-bit multiplication
+ * that x86-64's baseline vectors (SSE2) lack, and the vectorized reload
+ * spells it out in shifts and adds at twice the time. */
 template <bool legacy>
 inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
 {
     uint32_t mix = (u & UPPER) | (v & LOWER);
     uint32_t select = legacy ? u : v;
-    return m ^ (mix >> 1) ^ (MATRIX & (0u - (select & 1u)));
+    uint32_t mask = ~1u - (select | ~1u);
+    return m ^ (mix >> 1) ^ (MATRIX & mask);
 }
 
 /* Rewrites the table in place in three fixed stretches, without wrapping.
