@@ -945,11 +945,13 @@ bool reaches_engine_leak(const uint8_t *data, size_t size)
         if (s[i] != 'O' || s[i + 1] != ':') {
             continue;
         }
+        /* The length as the engine's parser reads it: digit by digit,
+         * wrapping around past 2^64. */
         size_t j = i + 2, len = 0;
-        while (j < size && s[j] >= '0' && s[j] <= '9' && len < VESK_FUZZ_MAX_INPUT) {
+        while (j < size && s[j] >= '0' && s[j] <= '9') {
             len = len * 10 + static_cast<size_t>(s[j++] - '0');
         }
-        if (j + 2 + len + 2 > size || s[j] != ':' || s[j + 1] != '"' || s[j + 2 + len] != '"' || s[j + 3 + len] != ':') {
+        if (len > size || j + 2 + len + 2 > size || s[j] != ':' || s[j + 1] != '"' || s[j + 2 + len] != '"' || s[j + 3 + len] != ':') {
             continue;
         }
         size_t k = j + 4 + len, after_name = k;
