@@ -10,10 +10,11 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
-/* Stores an accepted state and its members, if the members fit. */
+/* Stores an accepted state and its members, if the state is one the
+ * generator reaches and the members fit. */
 static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, HashTable *members)
 {
-    if (!vesk_load_members(object, members)) {
+    if ((codec.reaches && !codec.reaches(values)) || !vesk_load_members(object, members)) {
         return false;
     }
     codec.load(object, values);
