@@ -36,6 +36,8 @@ $s = new SeededTwice(21);
 echo 'subclass: ', get_class($s), ', ', $s->label, ', ', $s->next() === (new VESK\PythonRandom(42))->next() ? 'the parent\'s draws' : 'DIFFERENT draws', "\n";
 $n = new NeverSeeded();
 echo 'unconstructed: ', implode(' ', [$n->next(), $n->next64(), $n->range(-7, 7), $n->strShuffle('abc')]), "\n";
+// Its table is one no restore takes, so it is not saved either.
+echo attempt(function () use ($n) { return serialize($n); }), "\n";
 
 if (PHP_VERSION_ID >= 80200) {
     foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState', 'SeededTwice'] as $class) {
@@ -59,6 +61,7 @@ VESK\PythonRandom: clone continues as the original, apart from it
 VESK\NumPyRandomState: clone continues as the original, apart from it
 subclass: SeededTwice, seed 21, the parent's draws
 unconstructed: 0 0 -7 bca
+Exception: Serialization of an unseeded NeverSeeded is not allowed
 VESK\PythonRandom under a Randomizer: its own range and shuffles
 VESK\NumPyRandomState under a Randomizer: its own range and shuffles
 SeededTwice under a Randomizer: its own range and shuffles
