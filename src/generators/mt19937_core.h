@@ -29,6 +29,45 @@ inline void seed(uint32_t *s, uint32_t seed)
     }
 }
 
+/* One twist step: u is the word being replaced, v the word after it. */
+template <bool legacy>
+inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
+{
+    uint32_t mix = (u & UPPER) | (v & LOWER);
+    uint32_t select = legacy ? u : v;
+    return m ^ (mix >> 1) ^ (MATRIX & (0u - (select & 1u)));
+}
+
+/* Rewrites the table in place in three fixed stretches, without wrapping.
+ * The first stretch is split at a multiple of four words, as the second is
+ * one, so that compilers vectorize both without a remainder loop. */
+template <bool legacy>
+inline void reload(uint32_t *s)
+{
+    constexpr int n = VESK_MT_WORDS;
+    constexpr int back = n - SHIFT; /* 227 */
+    static_assert((n - 1 - back) % 4 == 0, "the second stretch is whole vectors");
+    int i = 0;
+    for (; i < back - back % 4; i++) {
+        s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
+    }
+    for (; i < back; i++) {
+        s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
+    }
+    for (; i < n - 1; i++) {
+        s[i] = twist<legacy>(s[i - back], s[i], s[i + 1]);
+    }
+    s[n - 1] = twist<legacy>(s[SHIFT - 1], s[n - 1], s[0]);
+}
+
+inline uint32_t temper(uint32_t y)
+{
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    return y ^ (y >> 18);
+}
+
 /* Seeding from a key of 32-bit words (init_by_array of the published
  * generator, 2002), as Python and NumPy seed from more than one word:
  * key(j) gives word j, least significant first, for j < length. Every word
@@ -67,45 +106,6 @@ inline void seed_by_array(uint32_t *s, uint64_t length, Key key)
 inline double res53(uint32_t a, uint32_t b)
 {
     return ((a >> 5) * 67108864.0 + (b >> 6)) * 0x1p-53;
-}
-
-/* One twist step: u is the word being replaced, v the word after it. */
-template <bool legacy>
-inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
-{
-    uint32_t mix = (u & UPPER) | (v & LOWER);
-    uint32_t select = legacy ? u : v;
-    return m ^ (mix >> 1) ^ (MATRIX & (0u - (select & 1u)));
-}
-
-/* Rewrites the table in place in three fixed stretches, without wrapping.
- * The first stretch is split at a multiple of four words, as the second is
- * one, so that compilers vectorize both without a remainder loop. */
-template <bool legacy>
-inline void reload(uint32_t *s)
-{
-    constexpr int n = VESK_MT_WORDS;
-    constexpr int back = n - SHIFT; /* 227 */
-    static_assert((n - 1 - back) % 4 == 0, "the second stretch is whole vectors");
-    int i = 0;
-    for (; i < back - back % 4; i++) {
-        s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
-    }
-    for (; i < back; i++) {
-        s[i] = twist<legacy>(s[i + SHIFT], s[i], s[i + 1]);
-    }
-    for (; i < n - 1; i++) {
-        s[i] = twist<legacy>(s[i - back], s[i], s[i + 1]);
-    }
-    s[n - 1] = twist<legacy>(s[SHIFT - 1], s[n - 1], s[0]);
-}
-
-inline uint32_t temper(uint32_t y)
-{
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    return y ^ (y >> 18);
 }
 
 /* Jumping ahead. The reload is the word step x[k + 624] = twist(x[k + 397],
