@@ -18,6 +18,7 @@
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
+#define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #endif
 
 /* next() and next64() take no arguments. PHP 8 requires a function to reject
@@ -45,6 +46,24 @@
         RETURN_NULL();                                                                    \
     } while (0)
 #endif
+
+/* A seed of a type the constructor does not take, int (and string where
+ * with_string), which it takes as it is, without conversions: PHP 8 throws
+ * TypeError with its parameter parsing's wording; 7.4 reports as its
+ * parsing does there, a warning in weak mode (the call returns), a
+ * TypeError in strict mode. */
+inline void vesk_seed_type_error(zval *seed, bool with_string)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_wrong_parameter_type_error(1, with_string ? Z_EXPECTED_STRING_OR_LONG : Z_EXPECTED_LONG, seed);
+#else
+    if (with_string) {
+        zend_wrong_parameter_class_error(1, const_cast<char *>("int or string"), seed);
+    } else {
+        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
+    }
+#endif
+}
 
 /* PHP 7.4 checks the declared parameter types of an internal method before
  * each call, and the method's parameter parsing checks them again. Without

@@ -304,6 +304,119 @@ class XorShift128Plus implements RNGInterface, \Serializable
     public function __unserialize(array $data): void {}
 }
 
+/**
+ * CPython's random.Random($seed): the Mersenne Twister seeded by
+ * init_by_array, with Python's getrandbits() and randint(). shuffle() and
+ * strShuffle() are random.shuffle() of the values and of the bytes.
+ */
+class PythonRandom implements RNGInterface
+{
+    /**
+     * An int seed is taken as Python takes it, by its absolute value
+     * (PHP_INT_MIN as 2^63); a string is Python's bytes seed (version 2,
+     * with its SHA-512 digest). Any other type throws \TypeError.
+     */
+    public function __construct(int|string $seed) {}
+
+    /** getrandbits(31): one 32-bit draw shifted right by one. */
+    public function next(): int {}
+
+    /** getrandbits(63): two draws, the first the low 32 bits. */
+    public function next64(): int {}
+
+    /**
+     * randint($min, $max): getrandbits(k) for the bit length k of the
+     * number of values, drawn again until below it; a one-value range
+     * draws too.
+     */
+    public function range(int $min, int $max): int|false {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * PHP's array_rand() over range(); Python has none.
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** random(): a float in [0, 1) with 53 random bits, of two draws. */
+    public function nextFloat(): float {}
+
+    /**
+     * Moves the generator to where $advance calls of getrandbits(32) would
+     * leave it, in logarithmic time. Throws \ValueError for a negative
+     * $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/**
+ * NumPy's legacy RandomState($seed), as np.random.seed($seed): the Mersenne
+ * Twister with its own seeding and NumPy's masked range rule. shuffle() and
+ * strShuffle() are RandomState.shuffle() of a list and of the bytes.
+ */
+class NumPyRandomState implements RNGInterface
+{
+    /**
+     * Throws \ValueError for a seed outside 0 ... 2^32 - 1, \TypeError for
+     * one that is not an int.
+     */
+    public function __construct(int $seed) {}
+
+    /** randint(0, 2**31): the low 31 bits of one draw. */
+    public function next(): int {}
+
+    /** tomaxint(): two draws, the first high, shifted right by one. */
+    public function next64(): int {}
+
+    /**
+     * randint($min, $max + 1, dtype=np.int64): a 32-bit draw below 2^32
+     * values, a 64-bit one above, masked and drawn again while above the
+     * span; a one-value range draws nothing.
+     */
+    public function range(int $min, int $max): int|false {}
+
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * PHP's array_rand() over range(); NumPy has none.
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** random_sample(): a float in [0, 1) with 53 random bits, of two draws. */
+    public function nextFloat(): float {}
+
+    /**
+     * Moves the generator to where $advance 32-bit draws would leave it, in
+     * logarithmic time. Throws \ValueError for a negative $advance,
+     * changing nothing.
+     */
+    public function jump(int $advance): void {}
+
+    /** [0 => the properties, 1 => the state integers]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
 #if VESK_RANDOM_ENGINE
 /**
  * A Random\Engine over a vesk generator (PHP 8.2 and later). A
@@ -318,12 +431,12 @@ class XorShift128Plus implements RNGInterface, \Serializable
  */
 final class Engine implements \Random\Engine
 {
-    /** Holds $rng, an object of one of the five classes or of a subclass. */
+    /** Holds $rng, an object of one of vesk's generator classes or of a subclass. */
     public function __construct(RNGInterface $rng) {}
 
     /**
      * One raw draw, little-endian: 4 bytes, the 32-bit draw (the MT
-     * classes); 8 bytes, the whole output (XorShift128Plus); 3 bytes, bits
+     * classes, PythonRandom, NumPyRandomState); 8 bytes, the whole output (XorShift128Plus); 3 bytes, bits
      * 7 to 30 of the 31-bit draw (GLibCRand).
      */
     public function generate(): string {}

@@ -406,6 +406,116 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
 
+/* PythonRandom and NumPyRandomState: each method against the same method of
+ * MT19937, whose draws they share, and against the plain PHP ports of
+ * tests/lib/python_ports.inc. Each batch is written once and given the
+ * object it times. */
+require_once __DIR__ . '/../../tests/lib/python_ports.inc';
+$batches = [
+    'next()' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+                $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'next64()' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
+                $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'range(1, 6)' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6);
+                $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6);
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'range(PHP_INT_MIN, PHP_INT_MAX)' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $a = PHP_INT_MIN;
+            $b = PHP_INT_MAX;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b);
+                $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b);
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'nextFloat()' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
+                $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'shuffle(), 10^3 packed' => function ($g) use ($packed1k): callable {
+        return shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); });
+    },
+    'strShuffle(), 10^3 bytes' => function ($g) use ($bytes1m): callable {
+        $s = substr($bytes1m, 0, 1000);
+        return function (int $n) use ($g, $s): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->strShuffle($s);
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'arrayRand(), 1 key of 10^3' => function ($g) use ($packed1k): callable {
+        return function (int $n) use ($g, $packed1k): int {
+            $a = $packed1k;
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a);
+                $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a);
+            }
+            return hrtime(true) - $t;
+        };
+    },
+    'jump(10^6)' => function ($g): callable {
+        return function (int $n) use ($g): int {
+            $t = hrtime(true);
+            for ($i = 0; $i < $n; $i++) {
+                $g->jump(1000000);
+            }
+            return hrtime(true) - $t;
+        };
+    },
+];
+$perBatch = ['shuffle(), 10^3 packed' => 1, 'strShuffle(), 10^3 bytes' => 1, 'jump(10^6)' => 1];
+$portless = ['range(PHP_INT_MIN, PHP_INT_MAX)' => true, 'arrayRand(), 1 key of 10^3' => true];
+foreach (['PythonRandom' => 'RefPythonRandom', 'NumPyRandomState' => 'RefNumPyRandomState'] as $class => $port) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    $mt = new VESK\MT19937(SEED);
+    $ref = new $port(SEED);
+    foreach ($batches as $method => $batch) {
+        $ops = $perBatch[$method] ?? 10;
+        add_case("$class against MT19937", "`$class::$method`", $batch($g), "`MT19937::$method`", $batch($mt),
+                 'vesk ≤ 1.2× MT19937', $ops);
+        if (!isset($portless[$method])) {
+            add_case("$class against its plain PHP port", "`$class::$method`", $batch($g), "`$port::$method`",
+                     $batch($ref), 'vesk ≤ 0.1× port', $ops);
+        }
+    }
+}
+
 /* jump(n) against n next() calls, every class. From 10^9 on, stepping is timed
  * over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];

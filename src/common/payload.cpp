@@ -10,10 +10,23 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
-/* Stores an accepted state and its members, if the members fit. */
+/* Saves the state, or throws where it is one no restore takes: the state of
+ * an object whose constructor never ran. */
+static bool save(zend_object *object, const vesk_state_codec &codec, zend_long *values)
+{
+    codec.save(object, values);
+    if (codec.reaches && !codec.reaches(values)) {
+        zend_throw_exception_ex(nullptr, 0, "Serialization of an unseeded %s is not allowed", ZSTR_VAL(object->ce->name));
+        return false;
+    }
+    return true;
+}
+
+/* Stores an accepted state and its members, if the state is one the
+ * generator reaches and the members fit. */
 static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, HashTable *members)
 {
-    if (!vesk_load_members(object, members)) {
+    if ((codec.reaches && !codec.reaches(values)) || !vesk_load_members(object, members)) {
         return false;
     }
     codec.load(object, values);
@@ -26,7 +39,9 @@ void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
 
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     zend_long values[VESK_STATE_MAX];
-    codec.save(object, values);
+    if (!save(object, codec, values)) {
+        return;
+    }
 
     php_serialize_data_t var_hash;
     smart_str buf = {};
@@ -143,7 +158,9 @@ void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &
 
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     zend_long values[VESK_STATE_MAX];
-    codec.save(object, values);
+    if (!save(object, codec, values)) {
+        return;
+    }
 
     array_init_size(return_value, 2);
     zval members, state;

@@ -14,6 +14,9 @@ struct vesk_state_codec {
     bool (*accepts)(uint32_t index, zend_long value);      /* may value stand at index? */
     void (*save)(zend_object *object, zend_long *values);  /* count integers out */
     void (*load)(zend_object *object, const zend_long *values); /* accepted integers in */
+    /* may the accepted integers stand together? null: any may. A state
+     * that may not is neither restored nor saved. */
+    bool (*reaches)(const zend_long *values) = nullptr;
 };
 
 /* Stores members as the object's properties, each where the engine's own

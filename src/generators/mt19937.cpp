@@ -3,11 +3,9 @@
  * the published twist, so their draws equal the reference generator seeded
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
  * further only in their range slot. */
-#include "common/methods.h"
 #include "generators/mt19937_block.h"
 
 #include "vesk_arginfo.h"
-#include "common/payload.h"
 
 zend_class_entry *ce_VESK_MT19937 = nullptr;
 zend_class_entry *ce_VESK_MT19937PHP = nullptr;
@@ -58,11 +56,6 @@ static int64_t vesk_mt19937mb_reduce(Draws draws, int64_t min, int64_t max)
     return static_cast<int64_t>(static_cast<uint64_t>(min) + vesk_reduce_wide(draws, span));
 }
 
-static uint32_t vesk_mt19937_next32(vesk_rng *rng)
-{
-    return vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj));
-}
-
 static int64_t vesk_mt19937php_range(vesk_rng *rng, int64_t min, int64_t max)
 {
     return vesk_mt19937php_reduce(vesk_record_draws{rng}, min, max);
@@ -73,18 +66,6 @@ static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
     return vesk_mt19937mb_reduce(vesk_record_draws{rng}, min, max);
 }
 
-/* The raw draw of a Randomizer and of nextFloat(): the 32-bit draw, four
- * bytes. */
-static vesk_random_draw vesk_mt19937_raw_draw(vesk_mt19937 *mt)
-{
-    return {vesk_mt19937_draw(mt), 4};
-}
-
-static vesk_random_draw vesk_mt19937_raw(vesk_rng *rng)
-{
-    return vesk_mt19937_raw_draw(static_cast<vesk_mt19937 *>(rng->obj));
-}
-
 static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr, vesk_mt19937_raw};
 static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr,
                                                          vesk_mt19937_raw};
@@ -92,8 +73,7 @@ static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, ves
                                                         vesk_mt19937_raw};
 
 /* The one-call methods, drawing straight from the block; the classes differ
- * in range() only. */
-using vesk_mt19937_draws = vesk_block_draws<vesk_mt19937, vesk_mt19937_draw>;
+ * in range() only. nextFloat() is made of raw draws. */
 
 template <int64_t (*reduce)(vesk_mt19937_draws, int64_t, int64_t)>
 struct vesk_mt19937_kind {
@@ -102,15 +82,7 @@ struct vesk_mt19937_kind {
     static zend_long next64(block *mt) { return vesk_compose63([mt] { return vesk_mt19937_draw(mt); }); }
     static int64_t range(block *mt, int64_t min, int64_t max) { return reduce(vesk_mt19937_draws{mt}, min, max); }
     static double next_float(block *mt) { return vesk_float53([mt] { return vesk_mt19937_raw_draw(mt); }); }
-    static void jump(block *mt, uint64_t advance)
-    {
-        if (mt->mode == VESK_MT_LEGACY) {
-            vesk::mt19937::jump<true>(mt->state, mt->left, advance);
-        } else {
-            vesk::mt19937::jump<false>(mt->state, mt->left, advance);
-        }
-        mt->cursor = VESK_MT_WORDS - mt->left;
-    }
+    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
 };
 
 using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;
@@ -191,6 +163,22 @@ static void vesk_mt19937_load(zend_object *object, const zend_long *values)
 
 static constexpr vesk_state_codec vesk_mt19937_codec = {
     VESK_MT_WORDS + 1, vesk_mt19937_accepts, vesk_mt19937_save, vesk_mt19937_load};
+
+static bool vesk_mt19937_reaches(const zend_long *values)
+{
+    if (values[0] & vesk::mt19937::UPPER) {
+        return true;
+    }
+    for (int i = 1; i < VESK_MT_WORDS; i++) {
+        if (values[i] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const vesk_state_codec vesk_mt19937_reachable_codec = {VESK_MT_WORDS + 1, vesk_mt19937_accepts, vesk_mt19937_save,
+                                                       vesk_mt19937_load, vesk_mt19937_reaches};
 
 VESK_STATE_METHODS(VESK_MT19937, vesk_mt19937_codec)
 

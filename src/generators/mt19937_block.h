@@ -3,7 +3,8 @@
 #ifndef VESK_MT19937_BLOCK_H
 #define VESK_MT19937_BLOCK_H
 
-#include "vesk.h"
+#include "common/methods.h"
+#include "common/payload.h"
 #include "generators/mt19937_core.h"
 
 enum vesk_mt_mode : int64_t {
@@ -35,5 +36,44 @@ inline uint32_t vesk_mt19937_draw(vesk_mt19937 *mt)
 {
     return UNEXPECTED(mt->left == 0) ? vesk_mt19937_reload_take(mt) : vesk_mt19937_take(mt);
 }
+
+/* The draw source of the block's methods: 64-bit draws are two draws, the
+ * first high. */
+using vesk_mt19937_draws = vesk_block_draws<vesk_mt19937, vesk_mt19937_draw>;
+
+/* The record's 32-bit draw. */
+inline uint32_t vesk_mt19937_next32(vesk_rng *rng)
+{
+    return vesk_mt19937_draw(static_cast<vesk_mt19937 *>(rng->obj));
+}
+
+/* The raw draw of a Randomizer: the 32-bit draw, four bytes. */
+inline vesk_random_draw vesk_mt19937_raw_draw(vesk_mt19937 *mt)
+{
+    return {vesk_mt19937_draw(mt), 4};
+}
+
+inline vesk_random_draw vesk_mt19937_raw(vesk_rng *rng)
+{
+    return vesk_mt19937_raw_draw(static_cast<vesk_mt19937 *>(rng->obj));
+}
+
+/* Where advance draws leave the block, in logarithmic time. */
+inline void vesk_mt19937_jump(vesk_mt19937 *mt, uint64_t advance)
+{
+    if (mt->mode == VESK_MT_LEGACY) {
+        vesk::mt19937::jump<true>(mt->state, mt->left, advance);
+    } else {
+        vesk::mt19937::jump<false>(mt->state, mt->left, advance);
+    }
+    mt->cursor = VESK_MT_WORDS - mt->left;
+}
+
+/* The saved state of the MT classes (the 624 table words, then the words
+ * left before a reload), where the table must be one the twister reaches:
+ * the words the next reload reads (the top bit of word 0 and words 1 to
+ * 623) are never all zero, the one state that draws nothing but 0 from then
+ * on. */
+extern const vesk_state_codec vesk_mt19937_reachable_codec;
 
 #endif

@@ -74,6 +74,46 @@ inline uint32_t temper(uint32_t y)
     return y ^ (y >> 18);
 }
 
+/* Seeding from a key of 32-bit words (init_by_array of the published
+ * generator, 2002), as Python and NumPy seed from more than one word:
+ * key(j) gives word j, least significant first, for j < length. Every word
+ * takes part, however long the key; the top bit of the first word is set, so
+ * that no key leaves the generator at zero. */
+template <typename Key>
+inline void seed_by_array(uint32_t *s, uint64_t length, Key key)
+{
+    constexpr uint32_t n = VESK_MT_WORDS;
+    seed(s, 19650218u);
+    uint32_t i = 1;
+    uint64_t j = 0;
+    auto next_i = [&] {
+        if (++i >= n) {
+            s[0] = s[n - 1];
+            i = 1;
+        }
+    };
+    for (uint64_t k = length > n ? length : n; k; k--) {
+        s[i] = (s[i] ^ ((s[i - 1] ^ (s[i - 1] >> 30)) * 1664525u)) + key(j) + static_cast<uint32_t>(j);
+        next_i();
+        if (++j >= length) {
+            j = 0;
+        }
+    }
+    for (uint32_t k = n - 1; k; k--) {
+        s[i] = (s[i] ^ ((s[i - 1] ^ (s[i - 1] >> 30)) * 1566083941u)) - i;
+        next_i();
+    }
+    s[0] = UPPER;
+}
+
+/* A double in [0, 1) of two draws, 27 bits of a and 26 of b (genrand_res53
+ * of the published generator): Python's random() and NumPy's
+ * random_sample(). */
+inline double res53(uint32_t a, uint32_t b)
+{
+    return ((a >> 5) * 67108864.0 + (b >> 6)) * 0x1p-53;
+}
+
 /* Jumping ahead. The reload is the word step x[k + 624] = twist(x[k + 397],
  * x[k], x[k + 1]) run 624 times, over GF(2) a linear map of the window
  * x[k .. k + 623]. After one step the window holds only what the step keeps

@@ -56,3 +56,5 @@ MT19937 state continues as on amd64
 MT19937PHP state continues as on amd64
 MT19937MB state continues as on amd64
 XorShift128Plus payload continues as on amd64
+PythonRandom state continues as on amd64
+NumPyRandomState state continues as on amd64

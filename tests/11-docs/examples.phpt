@@ -19,6 +19,8 @@ docs/limits.md: every example prints what it shows
 docs/mt19937.md: every example prints what it shows
 docs/mt19937mb.md: every example prints what it shows
 docs/mt19937php.md: every example prints what it shows
+docs/numpyrandomstate.md: every example prints what it shows
+docs/pythonrandom.md: every example prints what it shows
 docs/ranges.md: every example prints what it shows
 docs/rnginterface.md: every example prints what it shows
 docs/serialization.md: every example prints what it shows

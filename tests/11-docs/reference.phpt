@@ -112,5 +112,7 @@ VESK\GLibCRand: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared
+VESK\NumPyRandomState: every method as declared
+VESK\PythonRandom: every method as declared
 VESK\RNGInterface: every method as declared
 VESK\XorShift128Plus: every method as declared

@@ -117,6 +117,20 @@ foreach ($all as $class) {
         }
     }
 }
+/* The classes of other languages' generators, at seeds those languages take. */
+foreach (['VESK\PythonRandom' => [0, PHP_INT_MIN, '', 'seed'], 'VESK\NumPyRandomState' => [0, 4294967295]] as $class => $seeds) {
+    foreach ($seeds as $seed) {
+        foreach ([0, 1, 700] as $draws) {
+            $g = new $class($seed);
+            $g->jump($draws);
+            $g->tag = $draws;
+            seed('unserialize', serialize($g));
+            if ($randomizers) {
+                seed('unserialize', serialize(new Random\Randomizer(new VESK\Engine($g))));
+            }
+        }
+    }
+}
 $fixture = include __DIR__ . '/../05-serialization/php74_fixture.inc';
 foreach ($fixture['objects'] as $o) {
     seed('unserialize', $o['serialized']);
@@ -140,4 +154,13 @@ for ($k = 0; $k < 10; $k++) {
         }
         seed('calls', $program);
     }
+}
+/* The same with the newer call that makes a PythonRandom or NumPyRandomState
+ * first (selector 255), seeded with an int, a string or any value. */
+for ($k = 0; $k < 8; $k++) {
+    $program = chr(0) . chr(255) . chr($k % 2) . chr(1) . chr($k >> 1) . str_repeat(chr(7), 8);
+    for ($i = 0; $i < 24; $i++) {
+        $program .= chr(mt_rand(0, 255));
+    }
+    seed('calls', $program);
 }

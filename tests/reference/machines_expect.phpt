@@ -4,17 +4,24 @@ The draws in machines.expect, which every machine must print, are the reference 
 <?php
 require __DIR__ . '/../lib/common.inc';
 require __DIR__ . '/../lib/reference.inc';
+require __DIR__ . '/../lib/python_ports.inc';
 require __DIR__ . '/../10-machines/machines.inc';
 
-/* The RNGInterface methods, on the reference model. */
+/* The RNGInterface methods, on the reference model: the plain PHP ports for
+ * the classes of other languages' generators. */
 final class MachineRef
 {
+    private const PORTS = ['VESK\PythonRandom' => 'RefPythonRandom', 'VESK\NumPyRandomState' => 'RefNumPyRandomState'];
+
     public $ref;
 
-    public function __construct(string $class, int $seed)
+    public function __construct(string $class, $seed)
     {
-        $this->ref = new VeskRef(substr($class, 5), $seed);
+        $port = self::PORTS[$class] ?? null;
+        $this->ref = $port ? new $port($seed) : new VeskRef(substr($class, 5), $seed);
     }
+
+    public function nextFloat(): float { return $this->ref->nextFloat(); }
 
     public function next(): int { return $this->ref->next(); }
     public function next64(): int { return $this->ref->next64(); }
@@ -24,6 +31,9 @@ final class MachineRef
 
     public function shuffle(array &$a): bool
     {
+        if ($this->ref instanceof RefMT19937Language) {
+            return $this->ref->shuffle($a);
+        }
         $a = $this->ref->shuffle($a);
         return true;
     }
@@ -81,7 +91,14 @@ if (PHP_VERSION_ID >= 80200) {
         public function nextInt(): int { return $this->php->nextInt(); }
         public function getBytes(int $n): string { return $this->php->getBytes($n); }
         public function getInt(int $min, int $max): int { return $this->ref->rangeSlot($min, $max); }
-        public function shuffleArray(array $a): array { return $this->ref->shuffle($a); }
+        public function shuffleArray(array $a): array
+        {
+            if ($this->ref instanceof RefMT19937Language) {
+                $this->ref->shuffle($a);
+                return $a;
+            }
+            return $this->ref->shuffle($a);
+        }
         public function shuffleBytes(string $s): string { return $this->ref->strShuffle($s); }
         public function pickArrayKeys(array $a, int $num): array { return (array)$this->ref->arrayRand($a, $num); }
     }
@@ -92,7 +109,7 @@ if (PHP_VERSION_ID >= 80200) {
 }
 
 $current = null;
-$model = machine_lines(function (string $class, int $seed) use (&$current) {
+$model = machine_lines(function (string $class, $seed) use (&$current) {
     $current = substr($class, 5);
     return new MachineRef($class, $seed);
 }, $randomizer, function () {

@@ -124,11 +124,12 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[5];
+    zend_class_entry *vesk[7];
 };
 
-const char *const vesk_names[5] = {
+const char *const vesk_names[7] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
+    "VESK\\PythonRandom", "VESK\\NumPyRandomState",
 };
 
 const Classes &classes()
@@ -138,7 +139,7 @@ const Classes &classes()
         c.rng_interface = lookup("VESK\\RNGInterface");
         c.engine = lookup("VESK\\Engine");
         c.randomizer = lookup("Random\\Randomizer");
-        for (int i = 0; i < 5; i++) {
+        for (size_t i = 0; i < std::size(vesk_names); i++) {
             c.vesk[i] = lookup(vesk_names[i]);
         }
         if (!c.rng_interface || !c.vesk[0] || !c.vesk[4]) {
@@ -1716,6 +1717,26 @@ void Program::newer_op(zval *s, uint32_t k)
 {
     zval r, arg, twin;
     const Classes &c = classes();
+    if (k == 15) { /* 255: new of a class of another language's generator, seeded with an int, a string or any value */
+        zval obj;
+        object_init_ex(&obj, classes().vesk[5 + in.below(2)]);
+        if (in.below(6) != 0) {
+            uint32_t kind = in.below(4);
+            if (kind == 0) {
+                value(&arg, 1);
+            } else if (kind == 1) {
+                std::string bytes = in.bytes(in.below(80));
+                ZVAL_STRINGL(&arg, bytes.data(), bytes.size());
+            } else {
+                ZVAL_LONG(&arg, kind == 2 ? in.integer() : in.integer() & 0xFFFFFFFF); /* one NumPy takes */
+            }
+            if (call1(&obj, "__construct", &r, &arg)) zval_ptr_dtor(&r);
+            zval_ptr_dtor(&arg);
+        }
+        zval_ptr_dtor(s);
+        ZVAL_COPY_VALUE(s, &obj);
+        return;
+    }
     switch (k % 6) {
     case 0: /* constructed again with what another slot holds: an engine given another generator */
     case 1: { /* or __unserialize([what another slot holds]) */

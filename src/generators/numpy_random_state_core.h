@@ -1,0 +1,57 @@
+/* NumPy's legacy RandomState: the Mersenne Twister (generators/mt19937_core.h)
+ * seeded by its own init from a seed of 0 ... 2^32 - 1, with NumPy's masked
+ * rule for integers in a range: a draw of 32 bits for spans below 2^32
+ * values, else of 64 bits (two draws, the first high), masked to the
+ * smallest all-ones word that covers the span and drawn again while above
+ * it. randint(), shuffle() and tomaxint() all draw so. */
+#ifndef VESK_NUMPY_RANDOM_STATE_CORE_H
+#define VESK_NUMPY_RANDOM_STATE_CORE_H
+
+#include <cstdint>
+
+#include "generators/mt19937_core.h"
+
+namespace vesk::numpy_random_state {
+
+constexpr int64_t SEED_MAX = UINT32_MAX;
+
+/* The smallest 2^k - 1 >= span. */
+inline uint64_t mask_of(uint64_t span)
+{
+    return span == 0 ? 0 : UINT64_MAX >> __builtin_clzll(span);
+}
+
+/* A value in [0, span]: none drawn for a one-value span; the 32-bit draw as
+ * it comes for 2^32 values, the 64-bit one for 2^64. */
+template <typename Draws>
+inline uint64_t bounded(uint64_t span, Draws draws)
+{
+    if (span == 0) {
+        return 0;
+    }
+    uint64_t mask = mask_of(span);
+    if (span <= UINT32_MAX) {
+        uint32_t r;
+        do {
+            r = draws.next32() & static_cast<uint32_t>(mask);
+        } while (r > span);
+        return r;
+    }
+    uint64_t r;
+    do {
+        r = draws.next64() & mask;
+    } while (r > span);
+    return r;
+}
+
+/* randint(min, max + 1, dtype=np.int64), min <= max. */
+template <typename Draws>
+inline int64_t randint(int64_t min, int64_t max, Draws draws)
+{
+    uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + bounded(span, draws));
+}
+
+} // namespace vesk::numpy_random_state
+
+#endif

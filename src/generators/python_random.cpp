@@ -1,0 +1,103 @@
+/* VESK\PythonRandom: CPython's random.Random(seed)
+ * (generators/python_random_core.h) on the Mersenne Twister's block and
+ * draw. next() is getrandbits(31), next64() getrandbits(63), range()
+ * randint(), nextFloat() random(); the shared shuffle() and strShuffle()
+ * are random.shuffle(), as it is the same Fisher-Yates over randint(0, i). */
+#include "generators/mt19937_block.h"
+#include "generators/python_random_core.h"
+
+#include "vesk_arginfo.h"
+extern "C" {
+#include "ext/hash/php_hash.h"
+#include "ext/hash/php_hash_sha.h"
+}
+
+zend_class_entry *ce_VESK_PythonRandom = nullptr;
+
+static zend_object_handlers vesk_python_random_handlers;
+
+static int64_t vesk_python_random_randint(vesk_mt19937 *mt, int64_t min, int64_t max)
+{
+    return vesk::python_random::randint(min, max, [mt] { return vesk_mt19937_draw(mt); });
+}
+
+static int64_t vesk_python_random_range(vesk_rng *rng, int64_t min, int64_t max)
+{
+    return vesk_python_random_randint(static_cast<vesk_mt19937 *>(rng->obj), min, max);
+}
+
+static constexpr vesk_rng_slots vesk_python_random_slots = {vesk_mt19937_next32, vesk_python_random_range, nullptr,
+                                                            vesk_mt19937_raw};
+
+struct vesk_python_random_kind {
+    using block = vesk_mt19937;
+    static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
+    static zend_long next64(block *mt)
+    {
+        return static_cast<zend_long>(vesk::python_random::getrandbits(63, [mt] { return vesk_mt19937_draw(mt); }));
+    }
+    static int64_t range(block *mt, int64_t min, int64_t max) { return vesk_python_random_randint(mt, min, max); }
+    static double next_float(block *mt)
+    {
+        uint32_t a = vesk_mt19937_draw(mt);
+        return vesk::mt19937::res53(a, vesk_mt19937_draw(mt));
+    }
+    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
+};
+
+static zend_object *vesk_python_random_create(zend_class_entry *ce)
+{
+    return vesk_object_create<vesk_mt19937>(ce, &vesk_python_random_handlers, vesk_python_random_slots);
+}
+
+static zend_object *vesk_python_random_clone(vesk_clone_arg source)
+{
+    return vesk_object_clone<vesk_mt19937>(vesk_clone_source(source), vesk_python_random_create);
+}
+
+/* Seeding, as Python's, starts a new table: the next draw reloads it. */
+static ZEND_METHOD(VESK_PythonRandom, __construct)
+{
+    zval *seed;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(seed)
+    ZEND_PARSE_PARAMETERS_END();
+
+    auto *mt = vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS));
+    if (Z_TYPE_P(seed) == IS_LONG) {
+        vesk::python_random::seed_int(mt->state, Z_LVAL_P(seed));
+    } else if (Z_TYPE_P(seed) == IS_STRING) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(Z_STRVAL_P(seed));
+        unsigned char digest[vesk::python_random::DIGEST_BYTES];
+        PHP_SHA512_CTX context;
+        PHP_SHA512Init(&context);
+        PHP_SHA512Update(&context, bytes, Z_STRLEN_P(seed));
+        PHP_SHA512Final(digest, &context);
+        vesk::python_random::seed_bytes(mt->state, bytes, Z_STRLEN_P(seed), digest);
+    } else {
+        vesk_seed_type_error(seed, true);
+        return;
+    }
+    mt->left = 0;
+    mt->cursor = 0;
+}
+
+VESK_STATE_METHODS(VESK_PythonRandom, vesk_mt19937_reachable_codec)
+
+static const zend_function_entry vesk_python_random_methods[] = {
+    ZEND_ME(VESK_PythonRandom, __construct, arginfo_class_VESK_PythonRandom___construct, ZEND_ACC_PUBLIC)
+    VESK_RNG_METHOD_ENTRIES(vesk_python_random_kind, vesk_method_array_rand)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_python_random_kind>, arginfo_class_VESK_PythonRandom_nextFloat,
+                ZEND_ACC_PUBLIC)
+    ZEND_FENTRY(jump, vesk_method_jump<vesk_python_random_kind>, arginfo_class_VESK_PythonRandom_jump,
+                ZEND_ACC_PUBLIC)
+    VESK_STATE_METHOD_ENTRIES(VESK_PythonRandom)
+    ZEND_FE_END
+};
+
+void vesk_register_python_random()
+{
+    ce_VESK_PythonRandom = vesk_register_class("VESK\\PythonRandom", vesk_python_random_methods,
+                                               vesk_python_random_create, false);
+    vesk_init_handlers(&vesk_python_random_handlers, offsetof(vesk_mt19937, std), vesk_python_random_clone);
+}

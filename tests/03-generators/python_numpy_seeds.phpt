@@ -1,0 +1,69 @@
+--TEST--
+PythonRandom takes an int or a string seed, NumPyRandomState an int of 0 ... 2^32 - 1; any other seed is an error that draws nothing, leaving a new object unconstructed (it draws 0) and a seeded one where it was; seeding again starts the seed's sequence anew
+--FILE--
+<?php
+require __DIR__ . '/../lib/common.inc';
+
+/* The engine's words for a seed of the wrong type: PHP 8 throws; 7.4 warns,
+ * and the object, never seeded, draws 0. */
+function wrong_type(string $class, string $given): string
+{
+    if (PHP_VERSION_ID >= 80000) {
+        $type = $class === 'VESK\PythonRandom' ? 'string|int' : 'int';
+        return "TypeError: $class::__construct(): Argument #1 (\$seed) must be of type $type, $given given";
+    }
+    $type = $class === 'VESK\PythonRandom' ? 'int or string' : 'int';
+    return "Warning: $class::__construct() expects parameter 1 to be $type, " . ($given === 'stdClass' ? 'object' : $given)
+        . " given / 0";
+}
+
+function out_of_range(): string
+{
+    $message = 'VESK\NumPyRandomState::__construct(): Argument #1 ($seed) must be between 0 and 2**32 - 1';
+    return PHP_VERSION_ID >= 80000 ? "ValueError: $message" : "Warning: $message / 0";
+}
+
+$wrong = [[1.0, 'float'], [1.5, 'float'], [null, 'null'], [[7], 'array'], [new stdClass(), 'stdClass']];
+$cases = [];
+foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState'] as $class) {
+    foreach ($wrong as [$seed, $given]) {
+        $cases[] = [$class, $seed, wrong_type($class, $given)];
+    }
+}
+$cases[] = ['VESK\NumPyRandomState', '7', wrong_type('VESK\NumPyRandomState', 'string')];
+foreach ([-1, 4294967296, PHP_INT_MIN, PHP_INT_MAX] as $seed) {
+    $cases[] = ['VESK\NumPyRandomState', $seed, out_of_range()];
+}
+// Python's own first draws: random.Random(7).getrandbits(31), Random(b"7"),
+// RandomState(0).randint(0, 2**31) and RandomState(4294967295).
+$cases[] = ['VESK\PythonRandom', 7, '695425564'];
+$cases[] = ['VESK\PythonRandom', '7', '1529948170'];
+$cases[] = ['VESK\NumPyRandomState', 0, '209652396'];
+$cases[] = ['VESK\NumPyRandomState', 4294967295, '419326371'];
+
+$bad = 0;
+foreach ($cases as [$class, $seed, $expected]) {
+    $got = attempt(function () use ($class, $seed) { return (new $class($seed))->next(); });
+    if ($got !== $expected) {
+        echo "$class(", var_export($seed, true), "): $got\n   expected $expected\n";
+        $bad++;
+    }
+    // Seeded, the object keeps its place through a refused seed.
+    [$g, $twin] = [new $class(5), new $class(5)];
+    $g->next();
+    $twin->next();
+    attempt(function () use ($g, $seed) { $g->__construct($seed); });
+    if (is_int($expected) || preg_match('/^\d+$/', $expected)) {
+        $same = $g->next() === (new $class($seed))->next();  // seeded again: the seed's sequence from its start
+    } else {
+        $same = $g->next() === $twin->next();
+    }
+    if (!$same) {
+        echo "$class(", var_export($seed, true), ") on a seeded object: not where expected\n";
+        $bad++;
+    }
+}
+echo count($cases) - $bad, " of ", count($cases), " as expected\n";
+?>
+--EXPECT--
+19 of 19 as expected
