@@ -629,31 +629,71 @@ void randomizer_draws(zval *r, zval *out)
     zval_ptr_dtor(&arg[0]);
 }
 
-/* serialize($v), then unserialize() of that and serialize() again: the copy
- * must exist and serialize to the same bytes. The copy goes to *copy when
- * asked for. False when serialize() threw. */
+/* Whether a restored copy serialized as s2 is the original serialized as
+ * s1: the same bytes, but for an object held by a reference that only the
+ * data of an __unserialize() held besides, which PHP restores as a plain
+ * object: R:n; there, r:n; here, at the same place. */
+bool same_but_references(const zval *s1, const zval *s2)
+{
+    if (Z_STRLEN_P(s1) != Z_STRLEN_P(s2)) {
+        return false;
+    }
+    const char *a = Z_STRVAL_P(s1), *b = Z_STRVAL_P(s2);
+    for (size_t i = 0; i < Z_STRLEN_P(s1); i++) {
+        if (a[i] != b[i] && !(a[i] == 'R' && b[i] == 'r' && i + 1 < Z_STRLEN_P(s1) && a[i + 1] == ':')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/* serialize([$v]), then unserialize() of that and serialize() again: the
+ * copy must exist and serialize to the same bytes, references to objects
+ * aside (same_but_references()), and again to the same once more. The value
+ * goes in an array, as a member that is a reference to the value itself
+ * stays one only while something besides the member holds the reference.
+ * The copy goes to *copy when asked for. False when serialize() threw. */
 bool round_trip(zval *v, zval *copy)
 {
-    zval s1, u, s2;
+    zval held, s1, u, s2;
     if (copy) {
         ZVAL_UNDEF(copy);
     }
-    if (!call1(nullptr, "serialize", &s1, v)) {
+    array_init(&held);
+    Z_TRY_ADDREF_P(v);
+    add_next_index_zval(&held, v);
+    bool saved = call1(nullptr, "serialize", &s1, &held);
+    zval_ptr_dtor(&held);
+    if (!saved) {
         return false;
     }
-    if (!call1(nullptr, "unserialize", &u, &s1) || Z_TYPE(u) != IS_OBJECT) {
+    zval *restored = call1(nullptr, "unserialize", &u, &s1) && Z_TYPE(u) == IS_ARRAY
+                         ? zend_hash_index_find(Z_ARRVAL(u), 0)
+                         : nullptr;
+    if (restored) {
+        ZVAL_DEREF(restored);
+    }
+    if (!restored || Z_TYPE_P(restored) != IS_OBJECT) {
         fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
     }
-    if (!call1(nullptr, "serialize", &s2, &u) || !zend_is_identical(&s1, &s2)) {
+    if (!call1(nullptr, "serialize", &s2, &u) || !same_but_references(&s1, &s2)) {
         fail("a restored copy serializes differently:\n  %s\n  %s", printable(&s1).c_str(), printable(&s2).c_str());
+    }
+    if (!zend_is_identical(&s1, &s2)) {
+        zval again, s3;
+        if (!call1(nullptr, "unserialize", &again, &s2) || !call1(nullptr, "serialize", &s3, &again) ||
+            !zend_is_identical(&s2, &s3)) {
+            fail("a copy of a restored copy serializes differently: %s", printable(&s2).c_str());
+        }
+        zval_ptr_dtor(&again);
+        zval_ptr_dtor(&s3);
     }
     zval_ptr_dtor(&s1);
     zval_ptr_dtor(&s2);
     if (copy) {
-        ZVAL_COPY_VALUE(copy, &u);
-    } else {
-        zval_ptr_dtor(&u);
+        ZVAL_COPY(copy, restored);
     }
+    zval_ptr_dtor(&u);
     return true;
 }
 
