@@ -973,7 +973,9 @@ function fz_run(int $seed, int $count): FzRun
         } else {
             $class = fz_pick($magic);
             $loose = false;
-            $data = fz_object($class)->__serialize();
+            $g = fz_object($class);
+            // PHP 7.4's Serializable classes read the array that PHP 8 writes; they do not write it.
+            $data = method_exists($g, '__serialize') ? $g->__serialize() : [(array) $g, fz_state($g)];
             for ($m = fz_chance(100) ? 0 : (fz_chance(700) ? 1 : mt_rand(2, 3)); $m > 0 && is_array($data[1] ?? null) && count($data[1]) > 1; $m--) {
                 $data = fz_mutate_array($data, $loose);
             }
