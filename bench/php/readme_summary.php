@@ -1,0 +1,64 @@
+<?php
+/*
+ * The figures of README.md's performance paragraph, from several bench.php
+ * runs (their --data files): what MT19937::next() costs against mt_rand(),
+ * lowest and highest over the engines and modes, and how many of the
+ * comparisons with PHP's own functions vesk is faster in.
+ *
+ *   php readme_summary.php "WHEN AND WHERE" RUN.data...
+ */
+
+$where = $argv[1];
+$runs = [];
+foreach (array_slice($argv, 2) as $file) {
+    $run = unserialize((string)file_get_contents($file));
+    if (!is_array($run) || !isset($run['cases'])) {
+        fwrite(STDERR, "readme_summary.php: no cases in $file\n");
+        exit(1);
+    }
+    $runs[] = $run;
+}
+
+function run_name(array $run): string
+{
+    $version = implode('.', array_slice(explode('.', $run['php']), 0, 2));
+    return "PHP $version" . ($run['mode'] === 'without opcache' ? '' : ' ' . str_replace(',', '', $run['mode']));
+}
+
+/* Sections that compare vesk with PHP's own functions, not with stepping or
+ * an empty call. */
+function against_php(array $case): bool
+{
+    return strpos($case['section'], 'jump()') !== 0 && strpos($case['section'], 'next() against') !== 0;
+}
+
+$next = [];
+$faster = 0;
+$cases = 0;
+foreach ($runs as $run) {
+    foreach ($run['cases'] as $c) {
+        if ($c['label'] === '`MT19937::next()`' && $c['anchor'] === '`mt_rand()`'
+            && !isset($next[run_name($run)])) {
+            $next[run_name($run)] = $c;
+        }
+        if (against_php($c) && $c['label'] !== '`MT19937::next()`' && strpos($c['label'], '::next()') === false) {
+            $cases++;
+            $faster += $c['ratio'] < 1.0 ? 1 : 0;
+        }
+    }
+}
+if (!$next) {
+    fwrite(STDERR, "readme_summary.php: no MT19937::next() against mt_rand()\n");
+    exit(1);
+}
+uasort($next, function ($a, $b) {
+    return $a['ratio'] <=> $b['ratio'];
+});
+$names = array_keys($next);
+$low = $next[$names[0]];
+$high = $next[end($names)];
+printf("In the last full run (%s), `MT19937::next()` took from %.2f× (%s; %.2f–%.2f over the rounds) to %.2f× " .
+       "(%s; %.2f–%.2f) the time of `mt_rand()`, and vesk was faster than PHP's own function in %d of the %d other " .
+       "comparisons over all engines and modes.\n",
+       $where, $low['ratio'], $names[0], $low['min'], $low['max'], $high['ratio'], end($names), $high['min'],
+       $high['max'], $faster, $cases);
