@@ -178,7 +178,7 @@ done
 # The chart, from the same runs.
 svg=$out/benchmarks.svg
 rm -f "$svg"
-pinned=${VESK_BENCH_CPU:+pinned to CPU ${VESK_BENCH_CPU}}
+pinned=${VESK_BENCH_CPU:+pinned to CPUs ${VESK_BENCH_CPU}}
 when="${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
 caption="One process per engine and mode, both sides timed in turn in every round. $when"
 if [ "$chart" = 1 ]; then

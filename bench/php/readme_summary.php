@@ -2,8 +2,8 @@
 /*
  * The figures of README.md's performance paragraph, from several bench.php
  * runs (their --data files): what MT19937::next() costs against mt_rand(),
- * lowest and highest over the engines and modes, and how many of the
- * comparisons with PHP's own functions vesk is faster in.
+ * lowest and highest over the engines and modes, how many of the other
+ * comparisons with PHP's own functions vesk is faster in, and the slowest.
  *
  *   php readme_summary.php "WHEN AND WHERE" RUN.data...
  */
@@ -41,9 +41,12 @@ foreach ($runs as $run) {
             && !isset($next[run_name($run)])) {
             $next[run_name($run)] = $c;
         }
-        if (against_php($c) && $c['label'] !== '`MT19937::next()`' && strpos($c['label'], '::next()') === false) {
+        if (against_php($c) && strpos($c['label'], '::next()') === false) {
             $cases++;
             $faster += $c['ratio'] < 1.0 ? 1 : 0;
+            if (!isset($slowest) || $c['ratio'] > $slowest[0]['ratio']) {
+                $slowest = [$c, run_name($run)];
+            }
         }
     }
 }
@@ -57,8 +60,10 @@ uasort($next, function ($a, $b) {
 $names = array_keys($next);
 $low = $next[$names[0]];
 $high = $next[end($names)];
+[$worst, $worstRun] = $slowest;
 printf("In the last full run (%s), `MT19937::next()` took from %.2f× (%s; %.2f–%.2f over the rounds) to %.2f× " .
-       "(%s; %.2f–%.2f) the time of `mt_rand()`, and vesk was faster than PHP's own function in %d of the %d other " .
-       "comparisons over all engines and modes.\n",
+       "(%s; %.2f–%.2f) the time of `mt_rand()`. Of the %d other comparisons over all engines and modes, vesk was " .
+       "faster in %d; the slowest was %s against %s, %.2f× (%s; %.2f–%.2f).\n",
        $where, $low['ratio'], $names[0], $low['min'], $low['max'], $high['ratio'], end($names), $high['min'],
-       $high['max'], $faster, $cases);
+       $high['max'], $cases, $faster, $worst['label'], $worst['anchor'], $worst['ratio'], $worstRun, $worst['min'],
+       $worst['max']);
