@@ -2,10 +2,10 @@
 """Draws the benchmark ratios as a dot plot with matplotlib, SVG or PNG by
 the output's extension.
 
-    bench/chart.py RATIOS.tsv OUT.svg "CAPTION" [--omit SECTION]...
+    bench/chart.py RATIOS.tsv OUT.svg "CAPTION" [--omit SECTION]... [--omit-containing TEXT]...
 
 RATIOS.tsv is what bench/php/chart_data.php writes; the sections named with
---omit are left out. One panel per PHP version, side by side; in each, one
+--omit, or whose names contain a --omit-containing text, are left out. One panel per PHP version, side by side; in each, one
 row per case with two markers, without opcache (filled circle) and with it
 (hollow diamond, the tracing JIT on PHP 8), at the median ratio of vesk's time
 to the time of PHP's own way of doing the same job, and a line from the
@@ -46,9 +46,11 @@ def main():
     parser.add_argument("out")
     parser.add_argument("caption")
     parser.add_argument("--omit", action="append", default=[], metavar="SECTION")
+    parser.add_argument("--omit-containing", action="append", default=[], metavar="TEXT")
     args = parser.parse_args()
     runs, rows = load(args.tsv)
-    rows = [r for r in rows if r["section"] not in args.omit]
+    rows = [r for r in rows if r["section"] not in args.omit
+            and not any(text in r["section"] for text in args.omit_containing)]
     if not rows:
         sys.exit("bench/chart.py: no cases to draw")
 

@@ -185,9 +185,10 @@ if [ "$chart" = 1 ]; then
     datas=()
     for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
     "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
-    # jump() is timed against stepping, many decades below the rest, and next()
-    # against an empty method call: neither compares with PHP's own functions.
-    omit=(--omit "jump() against stepping" --omit "next() against a method that does nothing")
+    # Sections named "... against ..." compare with something other than PHP's
+    # own functions (stepping, an empty method call, another vesk class, a
+    # plain PHP port): the tables have them, the chart leaves them out.
+    omit=(--omit-containing " against ")
     /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" "${omit[@]}"
     /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "${svg%.svg}.png" "$caption" "${omit[@]}"
 fi

@@ -14,6 +14,8 @@
  * by the environment variable VESK_SO, so that nothing else moves the peak.
  *
  * A case is one add_case() call; cases of a section are reported together.
+ * A section named "... against ..." compares with something other than PHP's
+ * own functions; the chart and README.md's figures leave those out.
  */
 
 ini_set('memory_limit', '-1');

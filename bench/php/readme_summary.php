@@ -25,11 +25,11 @@ function run_name(array $run): string
     return "PHP $version" . ($run['mode'] === 'without opcache' ? '' : ' ' . str_replace(',', '', $run['mode']));
 }
 
-/* Sections that compare vesk with PHP's own functions, not with stepping or
- * an empty call. */
+/* Sections that compare vesk with PHP's own functions: those named
+ * "... against ..." compare with something else (bench/run.sh). */
 function against_php(array $case): bool
 {
-    return strpos($case['section'], 'jump()') !== 0 && strpos($case['section'], 'next() against') !== 0;
+    return strpos($case['section'], ' against ') === false;
 }
 
 $next = [];
