@@ -8,13 +8,15 @@
 # as root only).
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
-# VESK_BENCH_CPU=N runs the benchmarks on CPU N only (taskset), which
-# steadies them on a machine that runs other work.
+# VESK_BENCH_CPU=LIST runs the benchmarks on those CPUs only (taskset -c,
+# e.g. 2,3), which steadies them on a machine that runs other work; the
+# published figures come from a run pinned to two idle CPUs.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
 # benchmark in build/bench/, prints Markdown to stdout and writes it to
 # build/bench/results.md, with a chart of the ratios (matplotlib) in
-# build/bench/benchmarks.svg; a full run also puts both into docs/
-# (benchmarks.md, between its markers, and benchmarks.svg).
+# build/bench/benchmarks.svg and .png; a full run also puts both into docs/
+# (benchmarks.md, between its markers, and benchmarks.svg) and its figures
+# into README.md's performance paragraph, between its markers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -176,27 +178,34 @@ done
 # The chart, from the same runs.
 svg=$out/benchmarks.svg
 rm -f "$svg"
-caption="vesk / anchor, median over the rounds; ${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
+pinned=${VESK_BENCH_CPU:+pinned to CPUs ${VESK_BENCH_CPU}}
+when="${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
+caption="One process per engine and mode, both sides timed in turn in every round. $when"
 if [ "$chart" = 1 ]; then
     datas=()
     for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
     "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
-    # jump() is timed against stepping, not a builtin, many decades below the rest.
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" --omit "jump() against stepping"
+    # Sections named "... against ..." compare with something other than PHP's
+    # own functions (stepping, an empty method call, another vesk class, a
+    # plain PHP port): the tables have them, the chart leaves them out.
+    omit=(--omit-containing " against ")
+    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" "${omit[@]}"
+    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "${svg%.svg}.png" "$caption" "${omit[@]}"
 fi
 
 # The report, on stdout and in build/bench/results.md.
 report() {
     echo "# vesk benchmarks"
     echo
-    echo "${cpu:-unknown CPU}, $cores cores; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')."
+    echo "$when."
     echo
     if [ -f "$svg" ]; then
-        echo "![vesk's time relative to the anchor's, per case, engine and mode](benchmarks.svg)"
+        echo "![vesk's time relative to PHP's own functions, per case, PHP version and mode](benchmarks.svg)"
         echo
     fi
-    echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk / anchor, both sides"
-    echo "timed in turn in every round; in brackets the lowest and the highest round."
+    echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk's time / the time of"
+    echo "what it is compared with, both sides timed in turn in every round; in brackets the lowest and the highest"
+    echo "round, the spread of the figure."
     echo
     local datas=()
     for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
@@ -224,4 +233,11 @@ if [ "$quick" = 0 ]; then
         /<!-- bench:end -->/ { skip = 0 }
         !skip' "$page" >"$out/benchmarks.md" && mv "$out/benchmarks.md" "$page"
     cp "$svg" docs/benchmarks.svg
+    datas=()
+    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
+    "${formatter[@]}" bench/php/readme_summary.php "$when" "${datas[@]}" >"$out/readme.md"
+    awk -v figures="$out/readme.md" '
+        /<!-- bench:readme:start -->/ { print; while ((getline line < figures) > 0) print line; skip = 1; next }
+        /<!-- bench:readme:end -->/ { skip = 0 }
+        !skip' README.md >"$out/README.md" && mv "$out/README.md" README.md
 fi

@@ -134,12 +134,15 @@ constexpr uint32_t VESK_CLASS_FLAGS = ZEND_ACC_ALLOW_DYNAMIC_PROPERTIES;
 constexpr uint32_t VESK_CLASS_FLAGS = 0;
 #endif
 
-/* PHP 8.1 deprecates Serializable without __serialize()/__unserialize(); 7.4
- * would prefer those methods to Serializable and change its envelope. */
+/* A Serializable class: PHP 8.1 deprecates one without __serialize() and
+ * __unserialize(). Before 8.1 serialize() keeps writing the C: envelope,
+ * which __serialize() would replace; __unserialize() changes no output, and
+ * from 7.4 on it lets unserialize() read the O: form that 8.1 and later
+ * write. */
 #if PHP_VERSION_ID >= 80100
-#define VESK_SERIALIZABLE_HAS_MAGIC 1
+#define VESK_SERIALIZABLE_HAS_SERIALIZE 1
 #else
-#define VESK_SERIALIZABLE_HAS_MAGIC 0
+#define VESK_SERIALIZABLE_HAS_SERIALIZE 0
 #endif
 
 /* Array slots. Up to 8.1 every array stores Buckets (value, h, key); from 8.2

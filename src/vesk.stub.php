@@ -106,10 +106,16 @@ class GLibCRand implements RNGInterface, \Serializable
      */
     public function unserialize($serialized): void {}
 
-    /** [0 => the properties, 1 => the state integers]. */
+    /**
+     * [0 => the properties, 1 => the state integers]. PHP 8.1 and later,
+     * where serialize($object) writes it; PHP 7.4 writes the C: form.
+     */
     public function __serialize(): array {}
 
-    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    /**
+     * Restores what __serialize() returned; throws \ErrorException otherwise.
+     * On every version, so that PHP 7.4 restores what PHP 8 writes.
+     */
     public function __unserialize(array $data): void {}
 }
 
@@ -297,10 +303,16 @@ class XorShift128Plus implements RNGInterface, \Serializable
     /** @param string $serialized */
     public function unserialize($serialized): void {}
 
-    /** [0 => the properties, 1 => the state integers]. */
+    /**
+     * [0 => the properties, 1 => the state integers]. PHP 8.1 and later,
+     * where serialize($object) writes it; PHP 7.4 writes the C: form.
+     */
     public function __serialize(): array {}
 
-    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    /**
+     * Restores what __serialize() returned; throws \ErrorException otherwise.
+     * On every version, so that PHP 7.4 restores what PHP 8 writes.
+     */
     public function __unserialize(array $data): void {}
 }
 

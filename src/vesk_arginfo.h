@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9698e208cff647a24737fe9f26d8cb35ba249b87 */
+ * Stub hash: 5ae8a224e301188607f3cf851af9cb32f23ea442 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)

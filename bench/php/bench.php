@@ -8,12 +8,14 @@
  *
  * Prints a Markdown section for this PHP version and mode (opcache, JIT) and,
  * with --data, writes the ratios to FILE, serialized (PHP 7.4 may lack JSON),
- * for bench/php/summary.php. The cost floor is an internal method that does
- * nothing but return a member, SplFixedArray::getSize(). The peak-memory
+ * for bench/php/summary.php. The empty method call is an internal method that
+ * does nothing but return a member, SplFixedArray::getSize(). The peak-memory
  * check runs in child processes of the same PHP binary with the module named
  * by the environment variable VESK_SO, so that nothing else moves the peak.
  *
  * A case is one add_case() call; cases of a section are reported together.
+ * A section named "... against ..." compares with something other than PHP's
+ * own functions; the chart and README.md's figures leave those out.
  */
 
 ini_set('memory_limit', '-1');
@@ -48,7 +50,7 @@ if (isset($argv[1]) && strncmp($argv[1], '--memory=', 9) === 0) {
 
 $options = getopt('', ['quick', 'rounds:', 'ms:', 'filter:', 'data:']);
 $quick = isset($options['quick']);
-$rounds = (int)($options['rounds'] ?? ($quick ? 3 : 15));
+$rounds = (int)($options['rounds'] ?? ($quick ? 3 : 21));
 $targetNs = (float)($options['ms'] ?? ($quick ? 2 : 25)) * 1e6;
 $filter = $options['filter'] ?? null;
 $dataFile = $options['data'] ?? null;
@@ -154,7 +156,7 @@ add_case('MT19937 and the builtins', '`MT19937::range(0, 2**40)`', function (int
 
 $vshuffle = function (array &$a) use ($rng): void { $rng->shuffle($a); };
 $bshuffle = function (array &$a): void { shuffle($a); };
-foreach ([['10^3 packed', $packed1k, 0], ['10^6 packed', $packed1m, 0], ['10^5 string keys', $keyed100k, 'k0']]
+foreach ([['10^3 integers', $packed1k, 0], ['10^6 integers', $packed1m, 0], ['10^5 string keys', $keyed100k, 'k0']]
          as [$what, $base, $touch]) {
     add_case('MT19937 and the builtins', "`shuffle()`, $what", shuffle_batch($base, $touch, $vshuffle),
              '`shuffle()`', shuffle_batch($base, $touch, $bshuffle), $vs);
@@ -237,7 +239,7 @@ if ($hasRandomizer) {
         return hrtime(true) - $t;
     }, $vr, 10);
 
-    add_case('Random\\Randomizer (Mt19937 engine)', '`shuffle()`, 10^3 packed, copy included',
+    add_case('Random\\Randomizer (Mt19937 engine)', '`shuffle()`, 10^3 integers, copy included',
         function (int $n) use ($rng, $packed1k): int {
             $total = 0;
             for ($i = 0; $i < $n; $i++) {
@@ -367,7 +369,9 @@ if ($hasRandomizer) {
              10);
 }
 
-/* The floor: an internal method that does nothing but return a member. */
+/* The price of any method call: an internal method that does nothing but
+ * return a member. Against it, next() shows what its draw adds. */
+const CALL_SECTION = 'next() against a method that does nothing';
 $empty = new SplFixedArray(0);
 $floor = function (int $n) use ($empty): int {
     $t = hrtime(true);
@@ -378,7 +382,7 @@ $floor = function (int $n) use ($empty): int {
     return hrtime(true) - $t;
 };
 
-/* Every class, against the standard builtins and the floor. */
+/* Every class, against the standard builtins and the empty method call. */
 foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
@@ -390,7 +394,7 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
         }
         return hrtime(true) - $t;
     };
-    add_case('Cost floor', "`$class::next()`", $next, 'empty `SplFixedArray::getSize()`', $floor,
+    add_case(CALL_SECTION, "`$class::next()`", $next, 'empty `SplFixedArray::getSize()`', $floor,
              'vesk ≤ 1.1× empty call', 10);
     add_case('Every class', "`$class::next()`", $next, '`mt_rand()`', $cases[0]['anchor'], $vs, 10);
     add_case('Every class', "`$class::range(0, 99)`", function (int $n) use ($g): int {
@@ -401,7 +405,7 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
         }
         return hrtime(true) - $t;
     }, '`mt_rand(0, 99)`', $cases[1]['anchor'], $vs, 10);
-    add_case('Every class', "`$class::shuffle()`, 10^3 packed",
+    add_case('Every class', "`$class::shuffle()`, 10^3 integers",
              shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); }),
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
@@ -650,7 +654,7 @@ if ($status && $status['opcache_enabled']) {
 printf("### PHP %s%s, %s\n\n", PHP_VERSION, PHP_ZTS ? ' (ZTS)' : '', $mode);
 printf("%s, %s cores. ", $cpu, $cores);
 printf("%d rounds, batches of about %s. Time: median per operation, the benchmark loop included (the same on both " .
-       "sides). Ratio: median over the rounds of vesk / anchor, rounded to two places as judged against the goal; " .
+       "sides). Ratio: median over the rounds of vesk's time / the other's, rounded to two places as judged against the goal; " .
        "min–max in brackets.\n\n", $rounds, fmt_time($targetNs));
 $misses = [];
 $results = [];
@@ -659,7 +663,7 @@ foreach ($cases as $i => $c) {
     if ($c['section'] !== $section) {
         $section = $c['section'];
         echo ($i ? "\n" : ''), "**$section**\n\n";
-        echo "| vesk | time | anchor | time | ratio | goal | |\n";
+        echo "| vesk | time | compared with | time | ratio | goal | |\n";
         echo "|---|--:|---|--:|--:|---|:-:|\n";
     }
     $v = $times[$i]['vesk'];
@@ -680,7 +684,7 @@ foreach ($cases as $i => $c) {
 }
 
 if ($memory) {
-    echo "\n**Peak memory, in-place `shuffle()` of a fresh, unshared 10^6-element packed array**\n\n";
+    echo "\n**Peak memory, in-place `shuffle()` of a fresh, unshared array of 10^6 integers**\n\n";
     echo "| | array | peak added by the call | goal | |\n|---|--:|--:|---|:-:|\n";
     foreach ($memory as $side => $m) {
         if ($m === null) {

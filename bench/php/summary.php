@@ -2,7 +2,7 @@
 /*
  * One Markdown table of the ratios of several bench.php runs (their --data
  * files): a row per case, a column per engine and mode, each cell the median
- * ratio vesk / anchor with the range over the rounds, ✗ where the goal is
+ * ratio vesk / the other side with the range over the rounds, ✗ where the goal is
  * missed. A case a run does not have is shown as —.
  *
  *   php summary.php RUN.data...
@@ -35,7 +35,7 @@ function column(array $run): string
 }
 
 $head = array_map('column', $runs);
-echo '| vesk | anchor | goal | ', implode(' | ', $head), " |\n";
+echo '| vesk | compared with | goal | ', implode(' | ', $head), " |\n";
 echo '|---|---|---|', str_repeat('--:|', count($runs)), "\n";
 $misses = 0;
 $section = null;

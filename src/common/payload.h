@@ -42,8 +42,9 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     ZEND_ME(cls, __serialize, arginfo_class_##cls##___serialize, ZEND_ACC_PUBLIC)       \
     ZEND_ME(cls, __unserialize, arginfo_class_##cls##___unserialize, ZEND_ACC_PUBLIC)
 
-/* serialize() and unserialize() of a Serializable class, with __serialize()
- * and __unserialize() beside them where the engine asks for those. */
+/* serialize() and unserialize() of a Serializable class, with __unserialize()
+ * beside them, and __serialize() where the engine asks for it
+ * (VESK_SERIALIZABLE_HAS_SERIALIZE). */
 #define VESK_PAYLOAD_ONLY_METHODS(cls, codec)                                                                \
     static ZEND_METHOD(cls, serialize) { vesk_payload_serialize(INTERNAL_FUNCTION_PARAM_PASSTHRU, codec); }     \
     static ZEND_METHOD(cls, unserialize) { vesk_payload_unserialize(INTERNAL_FUNCTION_PARAM_PASSTHRU, codec); }
@@ -51,12 +52,16 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     ZEND_ME(cls, serialize, arginfo_class_##cls##_serialize, ZEND_ACC_PUBLIC)           \
     ZEND_ME(cls, unserialize, arginfo_class_##cls##_unserialize, ZEND_ACC_PUBLIC)
 
-#if VESK_SERIALIZABLE_HAS_MAGIC
+#if VESK_SERIALIZABLE_HAS_SERIALIZE
 #define VESK_PAYLOAD_METHODS(cls, codec) VESK_PAYLOAD_ONLY_METHODS(cls, codec) VESK_STATE_METHODS(cls, codec)
 #define VESK_PAYLOAD_METHOD_ENTRIES(cls) VESK_PAYLOAD_ONLY_METHOD_ENTRIES(cls) VESK_STATE_METHOD_ENTRIES(cls)
 #else
-#define VESK_PAYLOAD_METHODS(cls, codec) VESK_PAYLOAD_ONLY_METHODS(cls, codec)
-#define VESK_PAYLOAD_METHOD_ENTRIES(cls) VESK_PAYLOAD_ONLY_METHOD_ENTRIES(cls)
+#define VESK_PAYLOAD_METHODS(cls, codec)                                                                   \
+    VESK_PAYLOAD_ONLY_METHODS(cls, codec)                                                                  \
+    static ZEND_METHOD(cls, __unserialize) { vesk_state_unserialize(INTERNAL_FUNCTION_PARAM_PASSTHRU, codec); }
+#define VESK_PAYLOAD_METHOD_ENTRIES(cls)                                                \
+    VESK_PAYLOAD_ONLY_METHOD_ENTRIES(cls)                                               \
+    ZEND_ME(cls, __unserialize, arginfo_class_##cls##___unserialize, ZEND_ACC_PUBLIC)
 #endif
 
 #endif

@@ -116,8 +116,15 @@ static void vesk_glibcrand_load(zend_object *object, const zend_long *values)
     }
 }
 
-static constexpr vesk_state_codec vesk_glibcrand_codec = {
-    VESK_GLIBCRAND_WORDS + 1, vesk_glibcrand_accepts, vesk_glibcrand_save, vesk_glibcrand_load};
+/* A ring whose next draws read only zeros would draw 0 forever. */
+static bool vesk_glibcrand_reaches(const zend_long *values)
+{
+    return vesk::glibcrand::ring_draws(values + 1, static_cast<int>(values[0]));
+}
+
+static constexpr vesk_state_codec vesk_glibcrand_codec = {VESK_GLIBCRAND_WORDS + 1, vesk_glibcrand_accepts,
+                                                          vesk_glibcrand_save, vesk_glibcrand_load,
+                                                          vesk_glibcrand_reaches};
 
 VESK_PAYLOAD_METHODS(VESK_GLibCRand, vesk_glibcrand_codec)
 

@@ -52,6 +52,23 @@ inline uint32_t step(int32_t *r, int32_t &pos)
     return w >> 1;
 }
 
+/* Whether a ring can draw other values than 0: whether any of the 31 words
+ * that the next draw's recurrence reads, those 31 places behind pos, is not
+ * zero; the rest of the ring is never read again. No seed gives 31 zeros
+ * there, and no draw makes them of words that are not all zero. Word is any
+ * integer type whose low 32 bits are the ring's words. */
+template <typename Word>
+inline bool ring_draws(const Word *r, int pos)
+{
+    for (int j = 1; j <= LAG_LONG; j++) {
+        int k = pos - j;
+        if (static_cast<uint32_t>(r[k < 0 ? k + VESK_GLIBCRAND_WORDS : k]) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /* Jumping ahead (Kitamasa's method). Each value is a fixed linear
  * combination, modulo 2^32, of any 31 consecutive ones: x[m + e] =
  * sum c_j x[m + j] for c = x^e mod (x^31 - x^28 - 1), the recurrence's

@@ -161,46 +161,56 @@ static void vesk_mt19937_load(zend_object *object, const zend_long *values)
     mt->cursor = mt->left ? VESK_MT_WORDS - mt->left : 0;
 }
 
-static constexpr vesk_state_codec vesk_mt19937_codec = {
-    VESK_MT_WORDS + 1, vesk_mt19937_accepts, vesk_mt19937_save, vesk_mt19937_load};
-
+/* A table without a bit that the next reload reads: every reload gives
+ * zeros from then on (generators/mt19937_core.h). */
 static bool vesk_mt19937_reaches(const zend_long *values)
 {
-    if (values[0] & vesk::mt19937::UPPER) {
-        return true;
-    }
-    for (int i = 1; i < VESK_MT_WORDS; i++) {
-        if (values[i] != 0) {
-            return true;
-        }
-    }
-    return false;
+    return vesk::mt19937::table_reloads(values, false);
+}
+
+static bool vesk_mt19937php_reaches(const zend_long *values)
+{
+    return vesk::mt19937::table_reloads(values, true);
 }
 
 const vesk_state_codec vesk_mt19937_reachable_codec = {VESK_MT_WORDS + 1, vesk_mt19937_accepts, vesk_mt19937_save,
                                                        vesk_mt19937_load, vesk_mt19937_reaches};
+static constexpr vesk_state_codec vesk_mt19937php_codec = {VESK_MT_WORDS + 1, vesk_mt19937_accepts,
+                                                           vesk_mt19937_save, vesk_mt19937_load,
+                                                           vesk_mt19937php_reaches};
 
-VESK_STATE_METHODS(VESK_MT19937, vesk_mt19937_codec)
+/* MT19937 and MT19937MB share the standard twist's rule, MT19937PHP has the
+ * legacy twist's. */
+VESK_STATE_METHODS(VESK_MT19937, vesk_mt19937_reachable_codec)
+VESK_STATE_METHODS(VESK_MT19937PHP, vesk_mt19937php_codec)
 
-template <typename Kind>
+template <typename Kind, zif_handler serialize, zif_handler unserialize>
 static const zend_function_entry vesk_mt19937_methods[] = {
     ZEND_ME(VESK_MT19937, __construct, arginfo_class_VESK_MT19937___construct, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(Kind, vesk_method_array_rand)
     ZEND_FENTRY(nextFloat, vesk_method_next_float<Kind>, arginfo_class_VESK_MT19937_nextFloat, ZEND_ACC_PUBLIC)
     ZEND_FENTRY(jump, vesk_method_jump<Kind>, arginfo_class_VESK_MT19937_jump, ZEND_ACC_PUBLIC)
-    VESK_STATE_METHOD_ENTRIES(VESK_MT19937)
+    ZEND_FENTRY(__serialize, serialize, arginfo_class_VESK_MT19937___serialize, ZEND_ACC_PUBLIC)
+    ZEND_FENTRY(__unserialize, unserialize, arginfo_class_VESK_MT19937___unserialize, ZEND_ACC_PUBLIC)
     ZEND_FE_END
 };
 
+template <typename Kind>
+static const zend_function_entry *const vesk_mt19937_standard_methods =
+    vesk_mt19937_methods<Kind, ZEND_MN(VESK_MT19937___serialize), ZEND_MN(VESK_MT19937___unserialize)>;
+template <typename Kind>
+static const zend_function_entry *const vesk_mt19937_legacy_methods =
+    vesk_mt19937_methods<Kind, ZEND_MN(VESK_MT19937PHP___serialize), ZEND_MN(VESK_MT19937PHP___unserialize)>;
+
 /* The three classes share the handler table; their method tables differ in
- * range() only. */
+ * range(), and MT19937PHP's in the state it restores. */
 void vesk_register_mt19937()
 {
-    ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_methods<vesk_mt19937_uniform_kind>,
+    ce_VESK_MT19937 = vesk_register_class("VESK\\MT19937", vesk_mt19937_standard_methods<vesk_mt19937_uniform_kind>,
                                           vesk_mt19937_create, false);
     vesk_init_handlers(&vesk_mt19937_handlers, offsetof(vesk_mt19937, std), vesk_mt19937_clone);
-    ce_VESK_MT19937PHP = vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_methods<vesk_mt19937php_kind>,
+    ce_VESK_MT19937PHP = vesk_register_class("VESK\\MT19937PHP", vesk_mt19937_legacy_methods<vesk_mt19937php_kind>,
                                              vesk_mt19937php_create, false);
-    ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_methods<vesk_mt19937mb_kind>,
+    ce_VESK_MT19937MB = vesk_register_class("VESK\\MT19937MB", vesk_mt19937_standard_methods<vesk_mt19937mb_kind>,
                                             vesk_mt19937mb_create, false);
 }

@@ -66,6 +66,22 @@ inline void reload(uint32_t *s)
     s[n - 1] = twist<legacy>(s[SHIFT - 1], s[n - 1], s[0]);
 }
 
+/* Whether a table can draw more than its words left: whether any bit that
+ * reload() reads of it is set. It reads the top bit of word 0 (and its low
+ * bit in the legacy twist) and every bit of the others; without one, every
+ * reload gives a table of zeros. No seed gives such a table, and a reload
+ * never makes one of a table that has such a bit. Word is any integer type
+ * holding the 32-bit words. */
+template <typename Word>
+inline bool table_reloads(const Word *s, bool legacy)
+{
+    uint32_t read = static_cast<uint32_t>(s[0]) & (legacy ? UPPER | 1u : UPPER);
+    for (int i = 1; i < VESK_MT_WORDS && read == 0; i++) {
+        read = static_cast<uint32_t>(s[i]);
+    }
+    return read != 0;
+}
+
 inline uint32_t temper(uint32_t y)
 {
     y ^= y >> 11;

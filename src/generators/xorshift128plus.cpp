@@ -104,8 +104,15 @@ static void vesk_xorshift128plus_load(zend_object *object, const zend_long *valu
     x->s[1] = static_cast<uint64_t>(values[1]);
 }
 
-static constexpr vesk_state_codec vesk_xorshift128plus_codec = {
-    2, vesk_xorshift128plus_accepts, vesk_xorshift128plus_save, vesk_xorshift128plus_load};
+/* [0, 0] would draw 0 forever. */
+static bool vesk_xorshift128plus_reaches(const zend_long *values)
+{
+    return vesk::xorshift128plus::state_draws(static_cast<uint64_t>(values[0]), static_cast<uint64_t>(values[1]));
+}
+
+static constexpr vesk_state_codec vesk_xorshift128plus_codec = {2, vesk_xorshift128plus_accepts,
+                                                                vesk_xorshift128plus_save, vesk_xorshift128plus_load,
+                                                                vesk_xorshift128plus_reaches};
 
 VESK_PAYLOAD_METHODS(VESK_XorShift128Plus, vesk_xorshift128plus_codec)
 

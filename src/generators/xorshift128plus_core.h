@@ -26,6 +26,13 @@ inline void seed(uint64_t *s, uint64_t seed)
     s[1] = splitmix64_mix(seed + 2 * SPLITMIX64_GAMMA);
 }
 
+/* The all-zero state stays zero: no seed gives it, and no step makes it of
+ * another. */
+inline bool state_draws(uint64_t s0, uint64_t s1)
+{
+    return (s0 | s1) != 0;
+}
+
 inline uint64_t step(uint64_t *s)
 {
     uint64_t s1 = s[0];

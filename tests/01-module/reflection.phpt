@@ -27,19 +27,19 @@ function return_type_ok(ReflectionMethod $m): bool
     return $expected === null ? !$m->hasReturnType() : (string) $m->getReturnType() === $expected;
 }
 
-$magic = PHP_VERSION_ID >= 80100;
+$has_serialize = PHP_VERSION_ID >= 80100;
 foreach (['VESK\RNGInterface', 'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'] as $class) {
     echo $class, ' implements ', implode(', ', (new ReflectionClass($class))->getInterfaceNames()), "\n";
     $r = new ReflectionClass($class);
     foreach ($r->getMethods() as $m) {
-        // Serializable classes have __serialize()/__unserialize() from PHP 8.1 on only.
-        if ($r->implementsInterface('Serializable') && in_array($m->getName(), ['__serialize', '__unserialize'])) {
-            echo $magic ? '' : "  unexpected {$m->getName()}\n";
+        // Serializable classes have __unserialize() on every version, __serialize() from PHP 8.1 on only.
+        if ($r->implementsInterface('Serializable') && $m->getName() === '__serialize') {
+            echo $has_serialize ? '' : "  unexpected {$m->getName()}\n";
             continue;
         }
         echo '  ', signature($m), return_type_ok($m) ? '' : ' (unexpected return type)', "\n";
     }
-    if ($r->implementsInterface('Serializable') && $magic !== $r->hasMethod('__serialize')) {
+    if ($r->implementsInterface('Serializable') && $has_serialize !== $r->hasMethod('__serialize')) {
         echo "  __serialize() missing\n";
     }
 }
@@ -64,6 +64,7 @@ VESK\GLibCRand implements VESK\RNGInterface, Serializable
   public jump(int $advance) [1]
   public serialize() [0]
   public unserialize($serialized) [1]
+  public __unserialize(array $data) [1]
 VESK\MT19937 implements VESK\RNGInterface
   public __construct(int $seed) [1]
   public next() [0]
@@ -112,3 +113,4 @@ VESK\XorShift128Plus implements VESK\RNGInterface, Serializable
   public jump(int $advance) [1]
   public serialize() [0]
   public unserialize($serialized) [1]
+  public __unserialize(array $data) [1]

@@ -121,8 +121,7 @@ foreach (VESK_CLASSES as $class) {
         '__serialize' => method_exists($class, '__serialize'),
         '__unserialize' => method_exists($class, '__unserialize'),
     ];
-    $magic = !$payload || PHP_VERSION_ID >= 80100;
-    $expected = [$payload, $payload, $payload, $magic, $magic];
+    $expected = [$payload, $payload, $payload, !$payload || PHP_VERSION_ID >= 80100, true];
     echo "$class: ", $payload ? 'Serializable' : 'magic methods only', ', ',
         array_values($has) === $expected ? 'as expected on this version' : json_encode($has), "\n";
 }

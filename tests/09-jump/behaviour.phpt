@@ -61,14 +61,23 @@ foreach (VESK_CLASSES as $class) {
 
     // An object whose constructor never ran stays at zero; its position in
     // the ring or the table moves on as with draws. Both positions repeat
-    // every 26832 = lcm(344, 624) draws.
+    // every 26832 = lcm(344, 624) draws. Its state is not saved, so the
+    // positions are compared by seeding both: a Mersenne Twister seeded
+    // part-way through a table draws the rest of the new table first.
     $name = 'Unseeded' . substr($class, 5);
     eval("class $name extends $class { public function __construct(int \$seed = 0) {} }");
     $u = new $name();
     $u->jump(PHP_INT_MAX);
     $v = step(new $name(), PHP_INT_MAX % 26832);
-    echo '  unconstructed: ', serialize($u) === serialize($v) && $u->next() === 0 && $u->next64() === 0
-        ? 'still zero' : 'CHANGED', "\n";
+    $zero = $u->next() === 0 && $u->next64() === 0 && step($v, 3) !== null;
+    $seed = new ReflectionMethod($class, '__construct');
+    $seed->invoke($u, 7);
+    $seed->invoke($v, 7);
+    $same = true;
+    for ($i = 0; $i < 1300; $i++) {
+        $same = $same && $u->next() === $v->next();
+    }
+    echo '  unconstructed: ', $zero && $same ? 'still zero, at the same position' : 'CHANGED', "\n";
 }
 
 // An MT object seeded again part-way through a table first draws the rest of
@@ -103,7 +112,7 @@ VESK\GLibCRand
   named $advance: yes
   clone: independent
   serialized after a jump: restores there
-  unconstructed: still zero
+  unconstructed: still zero, at the same position
 VESK\MT19937
   jump(0): no change
   jump(-1): refused, no change
@@ -111,7 +120,7 @@ VESK\MT19937
   named $advance: yes
   clone: independent
   serialized after a jump: restores there
-  unconstructed: still zero
+  unconstructed: still zero, at the same position
 VESK\MT19937PHP
   jump(0): no change
   jump(-1): refused, no change
@@ -119,7 +128,7 @@ VESK\MT19937PHP
   named $advance: yes
   clone: independent
   serialized after a jump: restores there
-  unconstructed: still zero
+  unconstructed: still zero, at the same position
 VESK\MT19937MB
   jump(0): no change
   jump(-1): refused, no change
@@ -127,7 +136,7 @@ VESK\MT19937MB
   named $advance: yes
   clone: independent
   serialized after a jump: restores there
-  unconstructed: still zero
+  unconstructed: still zero, at the same position
 VESK\XorShift128Plus
   jump(0): no change
   jump(-1): refused, no change
@@ -135,6 +144,6 @@ VESK\XorShift128Plus
   named $advance: yes
   clone: independent
   serialized after a jump: restores there
-  unconstructed: still zero
+  unconstructed: still zero, at the same position
 VESK\MT19937 seeded again after 10 draws: as stepped
 VESK\MT19937PHP seeded again after 10 draws: as stepped

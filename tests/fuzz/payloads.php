@@ -138,6 +138,25 @@ function fz_accepts(string $class, int $i, int $v): bool
     return $v >= 0 && $v <= ($i < 624 ? 0xFFFFFFFF : 624);
 }
 
+/* Whether accepted integers, whole, are a state that draws more than one
+ * value: the recurrence reads some set bit of it. */
+function fz_reachable(string $class, array $ints): bool
+{
+    if ($class === 'VESK\GLibCRand') {
+        for ($j = 1; $j <= 31; $j++) {
+            if ((($ints[1 + ($ints[0] - $j + 344) % 344]) & 0xFFFFFFFF) !== 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if ($class === 'VESK\XorShift128Plus') {
+        return ($ints[0] | $ints[1]) !== 0;
+    }
+    $read = $ints[0] & ($class === 'VESK\MT19937PHP' ? 0x80000001 : 0x80000000);
+    return $read !== 0 || max(array_slice($ints, 1, 623)) !== 0;
+}
+
 /* The state an accepted integer list leaves: GLibCRand keeps the ring
  * words' low 32 bits, sign-extended. */
 function fz_normalize(string $class, array $ints): array
@@ -316,7 +335,7 @@ function fz_model_payload(string $class, string $s): array
     if ($read[0] === 'fail') {
         return ['fail', $read[1] === null ? null : $p + $read[1]];
     }
-    if (!is_array($read[1]) || !fz_names_ok($read[1])) {
+    if (!is_array($read[1]) || !fz_names_ok($read[1]) || !fz_reachable($class, $ints)) {
         return ['fail', $p + $read[2]];
     }
     return ['ok', $ints, $read[1]];
@@ -352,6 +371,7 @@ function fz_model_array(string $class, array $d, bool $loose): array
         }
     }
     $ints = $shape ? fz_normalize($class, $ints) : null;
+    $shape = $shape && fz_reachable($class, $ints);
     if ($loose) {
         return ['either', $ints];
     }
@@ -634,7 +654,7 @@ function fz_check_restored(FzRun $run, object $g, string $class, ?array $state, 
             $input);
         return;
     }
-    // Draws compared with the warnings they raise (arrayRand() warns on an all-zero XorShift128Plus state).
+    // Draws compared with the warnings they raise (arrayRand() warns where a state draws few values).
     $draws = function (object $g) {
         [$out, , $errors] = fz_call(function () use ($g) {
             return fz_draws($g);
@@ -973,7 +993,9 @@ function fz_run(int $seed, int $count): FzRun
         } else {
             $class = fz_pick($magic);
             $loose = false;
-            $data = fz_object($class)->__serialize();
+            $g = fz_object($class);
+            // PHP 7.4's Serializable classes read the array that PHP 8 writes; they do not write it.
+            $data = method_exists($g, '__serialize') ? $g->__serialize() : [(array) $g, fz_state($g)];
             for ($m = fz_chance(100) ? 0 : (fz_chance(700) ? 1 : mt_rand(2, 3)); $m > 0 && is_array($data[1] ?? null) && count($data[1]) > 1; $m--) {
                 $data = fz_mutate_array($data, $loose);
             }

@@ -131,7 +131,7 @@ foreach (['VESK\PythonRandom' => [0, PHP_INT_MIN, '', 'seed'], 'VESK\NumPyRandom
         }
     }
 }
-$fixture = include __DIR__ . '/../05-serialization/php74_fixture.inc';
+$fixture = include __DIR__ . '/../05-serialization/fixtures/php-7.4.inc';
 foreach ($fixture['objects'] as $o) {
     seed('unserialize', $o['serialized']);
 }

@@ -13,6 +13,6 @@ if test "$PHP_VESK_FUZZ" != "no"; then
   PHP_SUBST(VESK_FUZZ_SHARED_LIBADD)
   INCLUDES=`echo "$INCLUDES" | $SED -e 's/-I/-isystem /g'`
   PHP_NEW_EXTENSION(vesk_fuzz, tests/fuzz/harness/replay.cpp tests/fuzz/harness/targets.cpp, $ext_shared, ,
-    [$VESK_FUZZ_STDCXX -fno-exceptions -fno-rtti -Wall -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1], cxx)
+    [$VESK_FUZZ_STDCXX -fno-exceptions -fno-rtti -Wall -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src], cxx)
   PHP_ADD_BUILD_DIR($ext_builddir/tests/fuzz/harness)
 fi

@@ -23,6 +23,10 @@ extern "C" {
 #include "zend_interfaces.h"
 }
 
+#include "generators/glibcrand_core.h"
+#include "generators/mt19937_core.h"
+#include "generators/xorshift128plus_core.h"
+
 namespace {
 
 [[noreturn]] [[gnu::format(printf, 1, 2)]] void fail(const char *format, ...)
@@ -629,6 +633,52 @@ void randomizer_draws(zval *r, zval *out)
     zval_ptr_dtor(&arg[0]);
 }
 
+/* Whether a generator's saved state draws more than one value, by the rules
+ * of the generator cores: restores refuse one that does not, such as the
+ * state of an object whose constructor never ran. True where __serialize()
+ * gives no state of the class's shape. */
+bool state_draws(zval *g)
+{
+    const Classes &c = classes();
+    zval data;
+    if (!call(g, "__serialize", &data)) {
+        return true;
+    }
+    zval *state = Z_TYPE(data) == IS_ARRAY ? zend_hash_index_find(Z_ARRVAL(data), 1) : nullptr;
+    std::vector<int64_t> v;
+    if (state && Z_TYPE_P(state) == IS_ARRAY) {
+        zval *item;
+        ZEND_HASH_FOREACH_VAL(Z_ARRVAL_P(state), item) {
+            v.push_back(Z_TYPE_P(item) == IS_LONG ? Z_LVAL_P(item) : 1);
+        }
+        ZEND_HASH_FOREACH_END();
+    }
+    zval_ptr_dtor(&data);
+    const zend_class_entry *ce = Z_OBJCE_P(g);
+    if (instanceof_function(ce, c.vesk[0])) {
+        return v.size() != 345 || v[0] < 0 || v[0] >= 344 || vesk::glibcrand::ring_draws(v.data() + 1, int(v[0]));
+    }
+    if (instanceof_function(ce, c.vesk[4])) {
+        return v.size() != 2 || vesk::xorshift128plus::state_draws(uint64_t(v[0]), uint64_t(v[1]));
+    }
+    return v.size() != 625 || vesk::mt19937::table_reloads(v.data(), instanceof_function(ce, c.vesk[2]));
+}
+
+void collect(zval *v, std::vector<zval> &found, int depth);
+
+/* Whether every generator found in $v draws more than one value. */
+bool graph_draws(zval *v)
+{
+    std::vector<zval> found;
+    collect(v, found, 0);
+    bool all = true;
+    for (zval &f : found) {
+        all = all && (!is_generator(&f) || state_draws(&f));
+        zval_ptr_dtor(&f);
+    }
+    return all;
+}
+
 /* Whether a restored copy serialized as s2 is the original serialized as
  * s1: the same bytes, but for an object held by a reference that only the
  * data of an __unserialize() held besides, which PHP restores as a plain
@@ -674,6 +724,11 @@ bool round_trip(zval *v, zval *copy)
         ZVAL_DEREF(restored);
     }
     if (!restored || Z_TYPE_P(restored) != IS_OBJECT) {
+        if (!graph_draws(v)) {
+            zval_ptr_dtor(&s1);
+            zval_ptr_dtor(&u);
+            return true;
+        }
         fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
     }
     if (!call1(nullptr, "serialize", &s2, &u) || !same_but_references(&s1, &s2)) {
@@ -762,8 +817,11 @@ void restore_live(zval *g)
             return;
         }
         if (call(g, form, &data)) {
-            if (!call1(&live, form[0] == 's' ? "unserialize" : "__unserialize", &r, &data)) {
-                fail("a generator refuses its own %s() data", form);
+            bool restored = call1(&live, form[0] == 's' ? "unserialize" : "__unserialize", &r, &data);
+            if (restored != state_draws(g)) {
+                fail(restored ? "a generator restored a state that draws one value forever from its %s() data"
+                              : "a generator refuses its own %s() data",
+                     form);
             }
             zval_ptr_dtor(&r);
             zval_ptr_dtor(&data);
@@ -857,7 +915,7 @@ void exercise(zval *v)
 }
 
 /* The objects in a value: itself, in arrays and in plain objects'
- * properties, a few levels down, each once. */
+ * properties, declared ones included, a few levels down, each once. */
 void collect(zval *v, std::vector<zval> &found, int depth)
 {
     ZVAL_DEREF(v);
@@ -890,7 +948,7 @@ void collect(zval *v, std::vector<zval> &found, int depth)
         } else if (Z_OBJ_HT_P(v)->get_properties == zend_std_get_properties) {
             HashTable *props = Z_OBJPROP_P(v);
             zval *item;
-            ZEND_HASH_FOREACH_VAL(props, item) {
+            ZEND_HASH_FOREACH_VAL_IND(props, item) {
                 collect(item, found, depth + 1);
             }
             ZEND_HASH_FOREACH_END();
@@ -932,6 +990,10 @@ void graph_round_trip(zval *v)
         return;
     }
     if (!call1(nullptr, "unserialize", &u, &s1)) {
+        if (!graph_draws(v)) {
+            zval_ptr_dtor(&s1);
+            return;
+        }
         fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
     }
     std::vector<zval> a, b;
