@@ -18,6 +18,7 @@ checkout=$(cd "$here/.." && pwd)
 self=$here/$(basename "$0")
 . "$here/lib/cache.sh"
 . "$here/lib/apt-mirror.sh"
+. "$here/lib/apt-install.sh"
 . "$here/lib/roots.sh"
 
 names() { for row in "${VESK_ROOTS[@]}"; do read -r n _ <<<"$row"; printf ' %s' "$n"; done; }
@@ -114,14 +115,7 @@ make_root() {
     exec 9>"$cache/$base.lock"
     flock 9
     if fresh; then exec 9>&-; return; fi
-    if ! command -v debootstrap >/dev/null; then
-        say "installing debootstrap"
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq debootstrap \
-            >"$cache/debootstrap-install.log" 2>&1 ||
-            { tail -n 5 "$cache/debootstrap-install.log" >&2
-              say "installing debootstrap failed; mend with: apt-get update && apt-get install debootstrap"
-              exit 1; }
-    fi
+    command -v debootstrap >/dev/null || vesk_apt_install debian-root debootstrap || exit 1
     local mirror partial=$root.partial log=$cache/$base.log started=$SECONDS
     mirror=$(vesk_debian_mirror)
     # A root without its stamp is half made: made again from scratch.

@@ -34,7 +34,6 @@ if [ "$(id -u)" != 0 ]; then
     [ "$want_all" = 1 ] && echo "(it adds Debian 11 'bullseye' as an apt source pinned at priority 100 for PHP 7.4)" >&2
     exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
 
 downgrade=()
 if [ "$want_all" = 1 ]; then
@@ -57,19 +56,6 @@ if [ "$want_all" = 1 ]; then
     fi
 fi
 
-# apt's and the packages' chatter goes to a log, shown when a step fails.
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-echo "install-deps: installing $packages" >&2
-if ! apt-get update -qq >"$log" 2>&1; then
-    tail -n 5 "$log" >&2
-    echo "install-deps: apt-get update failed: check the machine's apt sources and network, then run $0 again" >&2
-    exit 1
-fi
+. "$here/lib/apt-install.sh"
 # shellcheck disable=SC2086
-if ! apt-get install -y -qq --no-install-recommends "${downgrade[@]}" $packages >"$log" 2>&1; then
-    tail -n 10 "$log" >&2
-    echo "install-deps: installing the packages failed (apt's reason above); mend with:" \
-         "apt-get install${downgrade[*]:+ ${downgrade[*]}} $packages" >&2
-    exit 1
-fi
+vesk_apt_install install-deps "${downgrade[@]}" $packages
