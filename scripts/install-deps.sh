@@ -17,13 +17,13 @@ have() { for x in "$@"; do { command -v "$x" || [ -e "$x" ]; } >/dev/null 2>&1 |
 if [ "$want_all" = 1 ]; then
     # php-parser: gen_stub.php, which checks the argument information, reads PHP
     # with it; php-pear: the packaging test runs pecl, on each engine, which
-    # needs that engine's xml; libgtest-dev: the C++ unit tests of the
-    # generator cores.
+    # needs that engine's xml; googletest: Google Test's sources, built into
+    # the C++ unit tests of the generator cores.
     have php7.4 phpize7.4 php-config7.4 php8.2 phpize8.2 php-config8.2 make g++ pecl \
         /usr/share/php/PhpParser /usr/lib/php/20190902/opcache.so /usr/lib/php/20220829/opcache.so \
-        /usr/lib/php/20190902/xml.so /usr/lib/php/20220829/xml.so /usr/include/gtest/gtest.h && exit 0
+        /usr/lib/php/20190902/xml.so /usr/lib/php/20220829/xml.so /usr/src/googletest/googletest/src/gtest-all.cc && exit 0
     packages="php7.4-cli php7.4-dev php7.4-opcache php7.4-xml php8.2-cli php8.2-dev php8.2-opcache php8.2-xml"
-    packages="$packages php-parser php-pear make g++ libgtest-dev"
+    packages="$packages php-parser php-pear make g++ googletest"
 else
     have php phpize php-config make g++ && exit 0
     packages="php-cli php-dev make g++"
