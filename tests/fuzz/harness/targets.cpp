@@ -6,6 +6,7 @@
  * message. Three faults of the engine itself are kept out where they are met
  * (reaches_engine_leak(), the getBytes() length, Randomizer::__unserialize()). */
 #include "targets.h"
+#include "subclasses.h"
 
 #include <sys/mman.h>
 
@@ -56,34 +57,13 @@ std::string printable(const zval *value)
     return out;
 }
 
-/* User classes over the generators, declared when an input asks for them. */
-const char subclasses[] = R"PHP(
-namespace VeskFuzz;
-class Sub extends \VESK\GLibCRand {
-    public $extra = [1, 2];
-    public ?int $typed = null;
-    public function bind() { $this->bound = &$this->typed; }
-}
-class Overriding extends \VESK\XorShift128Plus {
-    public function next(): int { return parent::next() & 0xff; }
-    public function range(int $min, int $max): int|false { return parent::range($min, $max); }
-}
-class Unseeded extends \VESK\MT19937 { public function __construct(int $seed) {} }
-class Custom extends \VESK\MT19937MB {
-    public $log = [];
-    public function __serialize(): array { return parent::__serialize(); }
-    public function __unserialize(array $data): void { parent::__unserialize($data); }
-    public function __clone() { $this->log[] = 'clone'; }
-}
-class Legacy extends \VESK\MT19937PHP {}
-)PHP";
-
 void declare_subclasses()
 {
     if (zend_hash_str_exists(EG(class_table), ZEND_STRL("veskfuzz\\sub"))) {
         return;
     }
-    if (zend_eval_stringl(subclasses, sizeof subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS || EG(exception)) {
+    if (zend_eval_stringl(vesk_fuzz_subclasses, sizeof vesk_fuzz_subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS ||
+        EG(exception)) {
         fail("the fuzz classes do not compile");
     }
 }
