@@ -58,4 +58,4 @@ fi
 
 . "$here/lib/apt-install.sh"
 # shellcheck disable=SC2086
-vesk_apt_install install-deps "${downgrade[@]}" $packages
+vesk_apt_install install-deps --renew-first "${downgrade[@]}" $packages
