@@ -69,7 +69,13 @@ run_suite() {
     local log="$build_dir/tests-${label// /-}.log"
     "$php" -n "$run_tests" -n -q "${options[@]}" -p "$php" -d "extension=$build_dir/modules/vesk.so" \
         --show-diff "${dirs[@]}" >"$log" 2>&1 || true
-    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -aE "^(FAIL|BORK|LEAK|WARN|SKIP) " || true
+    # The tests that did not pass, a failing one after its diff (--show-diff),
+    # 60 lines of it at most.
+    sed 's/\x1b\[[0-9;]*m//g' "$log" | awk '
+        /^========DIFF========$/ { diff = 1; shown = 0 }
+        diff { if (++shown <= 60) print; else if (shown == 61) print "(more in the log)"
+               if ($0 == "========DONE========") diff = 0; next }
+        /^(FAIL|BORK|LEAK|WARN|SKIP) / { print }'
     count() { sed -n "s/^Tests $1 *: *\([0-9]*\).*/\1/p" "$log" | head -1; }
     local p f s l
     p=$(count passed) f=$(count failed) s=$(count skipped) l=$(count leaked)
