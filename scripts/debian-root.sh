@@ -27,14 +27,16 @@ say() { echo "debian-root: $*" >&2; }
 
 # enter DIR BIND CWD CMD...: mounts /proc, /dev and, unless BIND is "-", the
 # folder BIND at the same path inside the root at DIR, then runs CMD there in
-# CWD. Called in a mount namespace of its own, or by in_root's fallback.
+# CWD, in the C.UTF-8 locale (a root has no other: the user's own would have
+# bash and perl warn). Called in a mount namespace of its own, or by
+# in_root's fallback.
 if [ "${1:-}" = enter ]; then
     dir=$2 bind=$3 cwd=$4
     shift 4
     [ "$bind" = - ] || mount --bind "$bind" "$dir$bind"
     mount -t proc proc "$dir/proc"
     mount --rbind /dev "$dir/dev"
-    exec chroot "$dir" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    exec chroot "$dir" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 \
         /bin/bash -c 'cd "$0" && exec "$@"' "$cwd" "$@"
 fi
 
