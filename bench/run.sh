@@ -54,14 +54,8 @@ if [ ${#engines[@]} = 0 ]; then
     echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
     exit 1
 fi
-if [ ! -f /usr/include/benchmark/benchmark.h ]; then
-    if [ "$(id -u)" = 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends libbenchmark-dev >/dev/null
-    else
-        echo "Google Benchmark is missing. Run: sudo apt-get install -y libbenchmark-dev" >&2
-        exit 1
-    fi
-fi
+. scripts/lib/apt-install.sh
+[ -f /usr/include/benchmark/benchmark.h ] || vesk_apt_install bench/run.sh libbenchmark-dev || exit 1
 
 # The C++ benchmark's compilers, "WHERE CXX" each: the host's g++ runs all of
 # it, the others MT19937's reload, whose code each compiler makes its own way.
@@ -100,13 +94,8 @@ if ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
     if [ "$quick" = 1 ]; then
         echo "bench/run.sh: no chart (python3-matplotlib is not installed)" >&2
         chart=0
-    elif [ "$(id -u)" = 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
-            python3-matplotlib >/dev/null ||
-            { echo "bench/run.sh: installing python3-matplotlib for the chart failed; run: apt-get install python3-matplotlib" >&2; exit 1; }
     else
-        echo "The chart needs matplotlib. Run: sudo apt-get install -y python3-matplotlib" >&2
-        exit 1
+        vesk_apt_install bench/run.sh python3-matplotlib || exit 1
     fi
 fi
 

@@ -66,9 +66,8 @@ command -v cc >/dev/null && command -v make >/dev/null || need+=(build-essential
 command -v autoconf >/dev/null || need+=(autoconf) # phpize runs it
 command -v xz >/dev/null || need+=(xz-utils)
 if [ ${#need[@]} -gt 0 ]; then
-    [ "$(id -u)" = 0 ] || { echo "build-php: missing build tools, run: sudo apt-get install ${need[*]}" >&2; exit 1; }
-    run "installing ${need[*]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${need[@]}"
+    . "$root/scripts/lib/apt-install.sh"
+    vesk_apt_install build-php "${need[@]}" || exit 1
 fi
 
 # Source download, with a private apt configuration holding one deb-src entry,

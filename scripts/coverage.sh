@@ -12,11 +12,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/install-deps.sh --all
-if ! command -v lcov >/dev/null; then
-    [ "$(id -u)" = 0 ] || { echo "coverage: lcov is missing; as root, run: apt-get install lcov" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends lcov \
-        >/dev/null || { echo "coverage: installing lcov failed; mend with: apt-get install lcov" >&2; exit 1; }
-fi
+. scripts/lib/apt-install.sh
+command -v lcov >/dev/null || vesk_apt_install coverage lcov || exit 1
 . scripts/lib/test-tools.sh
 vesk_test_tools "$root"
 export VESK_SOURCE_DIR="$root" NO_INTERACTION=1

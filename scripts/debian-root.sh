@@ -18,6 +18,7 @@ checkout=$(cd "$here/.." && pwd)
 self=$here/$(basename "$0")
 . "$here/lib/cache.sh"
 . "$here/lib/apt-mirror.sh"
+. "$here/lib/apt-install.sh"
 . "$here/lib/roots.sh"
 
 names() { for row in "${VESK_ROOTS[@]}"; do read -r n _ <<<"$row"; printf ' %s' "$n"; done; }
@@ -26,14 +27,16 @@ say() { echo "debian-root: $*" >&2; }
 
 # enter DIR BIND CWD CMD...: mounts /proc, /dev and, unless BIND is "-", the
 # folder BIND at the same path inside the root at DIR, then runs CMD there in
-# CWD. Called in a mount namespace of its own, or by in_root's fallback.
+# CWD, in the C.UTF-8 locale (a root has no other: the user's own would have
+# bash and perl warn). Called in a mount namespace of its own, or by
+# in_root's fallback.
 if [ "${1:-}" = enter ]; then
     dir=$2 bind=$3 cwd=$4
     shift 4
     [ "$bind" = - ] || mount --bind "$bind" "$dir$bind"
     mount -t proc proc "$dir/proc"
     mount --rbind /dev "$dir/dev"
-    exec chroot "$dir" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    exec chroot "$dir" /usr/bin/env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 \
         /bin/bash -c 'cd "$0" && exec "$@"' "$cwd" "$@"
 fi
 
@@ -114,14 +117,7 @@ make_root() {
     exec 9>"$cache/$base.lock"
     flock 9
     if fresh; then exec 9>&-; return; fi
-    if ! command -v debootstrap >/dev/null; then
-        say "installing debootstrap"
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq debootstrap \
-            >"$cache/debootstrap-install.log" 2>&1 ||
-            { tail -n 5 "$cache/debootstrap-install.log" >&2
-              say "installing debootstrap failed; mend with: apt-get update && apt-get install debootstrap"
-              exit 1; }
-    fi
+    command -v debootstrap >/dev/null || vesk_apt_install debian-root debootstrap || exit 1
     local mirror partial=$root.partial log=$cache/$base.log started=$SECONDS
     mirror=$(vesk_debian_mirror)
     # A root without its stamp is half made: made again from scratch.

@@ -46,20 +46,8 @@ command -v "$clang" >/dev/null || need+=(clang-16)
 [ -f /usr/lib/libphp8.2.so ] || need+=(libphp8.2-embed)
 [ -f "$embed_header" ] && command -v php-config8.2 >/dev/null || need+=(php8.2-dev)
 if [ ${#need[@]} -gt 0 ]; then
-    [ "$(id -u)" = 0 ] || { echo "fuzz: missing ${need[*]}; as root, run: apt-get install ${need[*]}" >&2; exit 1; }
-    log=$(mktemp)
-    apt_install() {
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
-            "${need[@]}" >"$log" 2>&1
-    }
-    echo "fuzz: installing ${need[*]}" >&2
-    # An old package index is renewed once.
-    if ! apt_install && ! { apt-get -o DPkg::Lock::Timeout=600 update -qq >>"$log" 2>&1 && apt_install; }; then
-        tail -n 5 "$log" >&2
-        echo "fuzz: installing ${need[*]} failed (apt's reason above); mend with: apt-get install ${need[*]}" >&2
-        exit 1
-    fi
-    rm -f "$log"
+    . scripts/lib/apt-install.sh
+    vesk_apt_install fuzz "${need[@]}" || exit 1
 fi
 
 # The build, named by everything that goes into it.

@@ -17,13 +17,13 @@ have() { for x in "$@"; do { command -v "$x" || [ -e "$x" ]; } >/dev/null 2>&1 |
 if [ "$want_all" = 1 ]; then
     # php-parser: gen_stub.php, which checks the argument information, reads PHP
     # with it; php-pear: the packaging test runs pecl, on each engine, which
-    # needs that engine's xml; libgtest-dev: the C++ unit tests of the
-    # generator cores.
+    # needs that engine's xml; googletest: Google Test's sources, built into
+    # the C++ unit tests of the generator cores.
     have php7.4 phpize7.4 php-config7.4 php8.2 phpize8.2 php-config8.2 make g++ pecl \
         /usr/share/php/PhpParser /usr/lib/php/20190902/opcache.so /usr/lib/php/20220829/opcache.so \
-        /usr/lib/php/20190902/xml.so /usr/lib/php/20220829/xml.so /usr/include/gtest/gtest.h && exit 0
+        /usr/lib/php/20190902/xml.so /usr/lib/php/20220829/xml.so /usr/src/googletest/googletest/src/gtest-all.cc && exit 0
     packages="php7.4-cli php7.4-dev php7.4-opcache php7.4-xml php8.2-cli php8.2-dev php8.2-opcache php8.2-xml"
-    packages="$packages php-parser php-pear make g++ libgtest-dev"
+    packages="$packages php-parser php-pear make g++ googletest"
 else
     have php phpize php-config make g++ && exit 0
     packages="php-cli php-dev make g++"
@@ -34,7 +34,6 @@ if [ "$(id -u)" != 0 ]; then
     [ "$want_all" = 1 ] && echo "(it adds Debian 11 'bullseye' as an apt source pinned at priority 100 for PHP 7.4)" >&2
     exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
 
 downgrade=()
 if [ "$want_all" = 1 ]; then
@@ -57,19 +56,6 @@ if [ "$want_all" = 1 ]; then
     fi
 fi
 
-# apt's and the packages' chatter goes to a log, shown when a step fails.
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-echo "install-deps: installing $packages" >&2
-if ! apt-get update -qq >"$log" 2>&1; then
-    tail -n 5 "$log" >&2
-    echo "install-deps: apt-get update failed: check the machine's apt sources and network, then run $0 again" >&2
-    exit 1
-fi
+. "$here/lib/apt-install.sh"
 # shellcheck disable=SC2086
-if ! apt-get install -y -qq --no-install-recommends "${downgrade[@]}" $packages >"$log" 2>&1; then
-    tail -n 10 "$log" >&2
-    echo "install-deps: installing the packages failed (apt's reason above); mend with:" \
-         "apt-get install${downgrade[*]:+ ${downgrade[*]}} $packages" >&2
-    exit 1
-fi
+vesk_apt_install install-deps --renew-first "${downgrade[@]}" $packages

@@ -17,12 +17,11 @@ cd "$root"
 . scripts/lib/cache.sh
 . scripts/lib/engines.sh
 . scripts/lib/test-tools.sh
+. scripts/lib/apt-install.sh
 
 scripts/install-deps.sh --all
 if [ "${VESK_VALGRIND:-0}" = 1 ] && ! command -v valgrind >/dev/null; then
-    [ "$(id -u)" = 0 ] || { echo "valgrind is missing; as root, run: apt-get install valgrind" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind >/dev/null ||
-        { echo "installing valgrind failed; mend with: apt-get install valgrind" >&2; exit 1; }
+    vesk_apt_install test.sh valgrind || exit 1
 fi
 
 vesk_test_tools "$root"

@@ -46,13 +46,7 @@ EOF
 root_register_qemu() {
     local cpu=$1 entry=/proc/sys/fs/binfmt_misc/qemu-$1
     if [ ! -x "/usr/bin/qemu-$cpu-static" ] || ! command -v update-binfmts >/dev/null; then
-        echo "debian-root: installing qemu-user-static and binfmt-support" >&2
-        { export DEBIAN_FRONTEND=noninteractive
-          apt-get -o DPkg::Lock::Timeout=600 install -y -qq qemu-user-static binfmt-support ||
-          { apt-get -o DPkg::Lock::Timeout=600 update -qq &&
-            apt-get -o DPkg::Lock::Timeout=600 install -y -qq qemu-user-static binfmt-support; }; } >/dev/null 2>&1 ||
-            { echo "debian-root: installing qemu-user-static and binfmt-support failed; mend with: apt-get install qemu-user-static binfmt-support" >&2
-              return 1; }
+        vesk_apt_install debian-root qemu-user-static binfmt-support || return 1
     fi
     if [ ! -e /proc/sys/fs/binfmt_misc/status ]; then
         mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||

@@ -21,6 +21,11 @@ suites=$(cd "$root/tests" && ls -d [0-9]*/ reference/ | tr -d /)
 test_ini=(-d error_reporting=-1)
 # With opcache, literal arrays become immutable, in protected shared memory.
 test_opcache_ini=(-d opcache.protect_memory=1)
+# run-tests.php ends a test that prints nothing for 60 s. The heaviest (the
+# large inputs under emulation) take a third of that on two idle cores, so a
+# busy machine could have them ended; the limit is set far above, so that a
+# result does not depend on the machine's load, and a hang still ends.
+test_timeout=(--set-timeout 900)
 
 # The packaging test installs the package with pecl into the system folders
 # only where the engine lives in a root of the project's own.
@@ -52,7 +57,7 @@ probe() {
 run_suite() {
     local label=$1 expected=$2
     shift 2
-    local options=("${engine_options[@]}" "${test_ini[@]}") dirs=() settings=()
+    local options=("${engine_options[@]}" "${test_timeout[@]}" "${test_ini[@]}") dirs=() settings=()
     while [ "$1" != "--" ]; do
         [ "$1" = -d ] && settings+=(-d "$2")
         options+=("$1")
@@ -64,7 +69,13 @@ run_suite() {
     local log="$build_dir/tests-${label// /-}.log"
     "$php" -n "$run_tests" -n -q "${options[@]}" -p "$php" -d "extension=$build_dir/modules/vesk.so" \
         --show-diff "${dirs[@]}" >"$log" 2>&1 || true
-    sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -aE "^(FAIL|BORK|LEAK|WARN|SKIP) " || true
+    # The tests that did not pass, a failing one after its diff (--show-diff),
+    # 60 lines of it at most.
+    sed 's/\x1b\[[0-9;]*m//g' "$log" | awk '
+        /^========DIFF========$/ { diff = 1; shown = 0 }
+        diff { if (++shown <= 60) print; else if (shown == 61) print "(more in the log)"
+               if ($0 == "========DONE========") diff = 0; next }
+        /^(FAIL|BORK|LEAK|WARN|SKIP) / { print }'
     count() { sed -n "s/^Tests $1 *: *\([0-9]*\).*/\1/p" "$log" | head -1; }
     local p f s l
     p=$(count passed) f=$(count failed) s=$(count skipped) l=$(count leaked)

@@ -43,6 +43,8 @@ if (command_exists('git')) {
 
 preg_match('#<version>\s*<release>([^<]+)</release>#', $xml, $m) or die("no release version in package.xml\n");
 $version = $m[1];
+preg_match('#<date>([^<]+)</date>#', $xml, $m) or die("no release date in package.xml\n");
+$date = $m[1];
 
 $scratch = sys_get_temp_dir() . '/vesk-package-' . bin2hex(random_bytes(6));
 mkdir($scratch, 0700) or die("cannot create $scratch\n");
@@ -56,8 +58,12 @@ foreach (['temp_dir', 'download_dir', 'cache_dir'] as $setting) {
     $pear_dirs .= " -d $setting=" . escapeshellarg("$scratch/pear");
 }
 run_logged('HOME=' . escapeshellarg($scratch) . " pecl$pear_dirs package " . escapeshellarg("$source/package.xml"), $scratch, $log);
-if (preg_match('/warning|error/i', file_get_contents($log))) {
-    echo "pecl package complained:\n", file_get_contents($log);
+// On any day but the release date pecl warns that the date is not today;
+// that warning alone is accepted.
+$not_today = "Warning: Channel validator warning: field \"date\" - Release Date \"$date\" is not today";
+$said = array_diff(file($log, FILE_IGNORE_NEW_LINES), [$not_today]);
+if (preg_grep('/warning|error/i', $said)) {
+    echo "pecl package complained:\n", implode("\n", $said), "\n";
 }
 $tarballs = glob("$scratch/*.tgz");
 echo 'package: ', str_replace($version, 'VERSION', implode(' ', array_map('basename', $tarballs))), "\n";
@@ -103,8 +109,12 @@ echo $rc === 0 ? '' : "exit status $rc\n";
 // In an engine root of the project's own (VESK_PECL_INSTALL), `pecl install`
 // itself builds the archive and installs it into the engine's extension
 // folder; the module loads from there by name, then `pecl uninstall` takes it
-// away again.
-if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
+// away again. One line says which case ran.
+if (!getenv('VESK_PECL_INSTALL')) {
+    echo "pecl install into the engine: not here (only in an engine root of the project's own)\n";
+} elseif (!engine_has_xml()) {
+    echo "pecl install into the engine: impossible, the engine has no xml\n";
+} else {
     // One install at a time in a root that several checkouts may share.
     $lock = fopen(sys_get_temp_dir() . '/vesk-pecl-install.lock', 'c');
     flock($lock, LOCK_EX);
@@ -113,13 +123,19 @@ if (getenv('VESK_PECL_INSTALL') && engine_has_xml()) {
         . " pecl$pear_dirs -d php_suffix=" . escapeshellarg($suffix);
     exec("$pecl install -f " . escapeshellarg($tarballs[0]) . ' 2>&1', $install, $rc);
     $installed = $rc === 0 && in_array("install ok: channel://pecl.php.net/vesk-$version", $install, true);
-    echo 'pecl install: ', $installed ? 'ok' : "failed\n" . implode("\n", array_slice($install, -20)), "\n";
     $loaded = [];
     exec(escapeshellarg(PHP_BINARY) . ' -n -d extension=vesk -r ' . escapeshellarg($code) . ' 2>&1', $loaded);
-    echo implode("\n", $loaded), "\n";
     exec("$pecl uninstall vesk 2>&1", $uninstall, $rc);
-    echo 'pecl uninstall: ', $rc === 0 && !is_file("$extension_dir/vesk.so") ? 'ok' : "failed\n" . implode("\n", $uninstall), "\n";
+    $uninstalled = $rc === 0 && !is_file("$extension_dir/vesk.so");
     flock($lock, LOCK_UN);
+    if ($installed && $loaded === $out && $uninstalled) {
+        echo "pecl install into the engine: installed, loaded by name as above, uninstalled\n";
+    } else {
+        echo "pecl install into the engine: failed\n";
+        echo 'pecl install: ', $installed ? 'ok' : implode("\n", array_slice($install, -20)), "\n";
+        echo "loaded by name:\n", implode("\n", $loaded), "\n";
+        echo 'pecl uninstall: ', $uninstalled ? 'ok' : implode("\n", $uninstall), "\n";
+    }
 }
 ?>
 --EXPECTF--
@@ -127,8 +143,5 @@ package: vesk-VERSION.tgz
 pecl install accepts it on PHP %d.%d: %r(yes|not asked, the engine has no xml)%r
 installed: vesk.so
 vesk VERSION
-MT19937(1)->next() is mt_rand() after mt_srand(1): yes%r(
-pecl install: ok
-vesk [^\r\n]+
-MT19937\(1\)->next\(\) is mt_rand\(\) after mt_srand\(1\): yes
-pecl uninstall: ok)?%r
+MT19937(1)->next() is mt_rand() after mt_srand(1): yes
+pecl install into the engine: %r(not here \(only in an engine root of the project's own\)|installed, loaded by name as above, uninstalled)%r

@@ -25,57 +25,16 @@ function seed(string $target, string $input): void
     file_put_contents("$dir/$target/" . sha1($input), $input);
 }
 
-/* The user classes the targets declare when an input names them. */
-eval(<<<'PHP'
-namespace VeskFuzz;
-class Sub extends \VESK\GLibCRand {
-    public $extra = [1, 2];
-    public ?int $typed = null;
-    public function bind() { $this->bound = &$this->typed; }
-}
-class Overriding extends \VESK\XorShift128Plus {
-    public function next(): int { return parent::next() & 0xff; }
-    public function range(int $min, int $max): int|false { return parent::range($min, $max); }
-}
-class Unseeded extends \VESK\MT19937 { public function __construct(int $seed) {} }
-class Custom extends \VESK\MT19937MB {
-    public $log = [];
-    public function __serialize(): array { return parent::__serialize(); }
-    public function __unserialize(array $data): void { parent::__unserialize($data); }
-    public function __clone() { $this->log[] = 'clone'; }
-}
-class Legacy extends \VESK\MT19937PHP {}
-class Peeking extends \VESK\MT19937 {
-    public $seen;
-    public function __clone() {
-        $saved = $this->__serialize();
-        $this->seen = [$this->next(), $this->next64()];
-        $this->jump(5);
-        $this->__unserialize($saved);
-    }
-}
-class Nested extends \VESK\GLibCRand {
-    public $inner;
-    private static $depth = 0;
-    public function __clone() {
-        if (self::$depth++ === 0) {
-            $this->inner = clone $this;
-        }
-        self::$depth--;
-    }
-}
-class Sealed extends \VESK\XorShift128Plus { private function __clone() {} }
-class Strict extends \VESK\MT19937PHP {
-    protected int $n = 1;
-    private ?string $label = null;
-    public readonly int $id;
-    public function __construct(int $seed) { parent::__construct($seed); $this->id = $seed & 0xff; }
-}
-PHP);
+/* The user classes the targets declare when an input names them, from the
+ * raw string of their one definition. */
+$header = file_get_contents(__DIR__ . '/harness/subclasses.h');
+preg_match('/R"PHP\((.*)\)PHP"/s', $header, $m) or die("no PHP code in tests/fuzz/harness/subclasses.h\n");
+eval($m[1]);
 
 $classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'];
-$all = array_merge($classes, ['VeskFuzz\Sub', 'VeskFuzz\Overriding', 'VeskFuzz\Unseeded', 'VeskFuzz\Custom', 'VeskFuzz\Legacy',
-    'VeskFuzz\Peeking', 'VeskFuzz\Nested', 'VeskFuzz\Sealed', 'VeskFuzz\Strict']);
+$subclasses = array_filter(get_declared_classes(), function ($c) { return strncmp($c, 'VeskFuzz\\', 9) === 0; });
+// An unseeded object's state is not saved: Unseeded gives no payload.
+$all = array_diff(array_merge($classes, $subclasses), ['VeskFuzz\Unseeded']);
 $randomizers = class_exists('VESK\Engine');
 foreach ($all as $class) {
     foreach ([[0, 0], [1974, 1], [-1, 400], [PHP_INT_MAX, 700]] as [$seed, $draws]) {

@@ -6,6 +6,7 @@
  * message. Three faults of the engine itself are kept out where they are met
  * (reaches_engine_leak(), the getBytes() length, Randomizer::__unserialize()). */
 #include "targets.h"
+#include "subclasses.h"
 
 #include <sys/mman.h>
 
@@ -60,60 +61,13 @@ std::string printable(const zval *value)
     return out;
 }
 
-/* User classes over the generators, declared when an input asks for them. */
-const char subclasses[] = R"PHP(
-namespace VeskFuzz;
-class Sub extends \VESK\GLibCRand {
-    public $extra = [1, 2];
-    public ?int $typed = null;
-    public function bind() { $this->bound = &$this->typed; }
-}
-class Overriding extends \VESK\XorShift128Plus {
-    public function next(): int { return parent::next() & 0xff; }
-    public function range(int $min, int $max): int|false { return parent::range($min, $max); }
-}
-class Unseeded extends \VESK\MT19937 { public function __construct(int $seed) {} }
-class Custom extends \VESK\MT19937MB {
-    public $log = [];
-    public function __serialize(): array { return parent::__serialize(); }
-    public function __unserialize(array $data): void { parent::__unserialize($data); }
-    public function __clone() { $this->log[] = 'clone'; }
-}
-class Legacy extends \VESK\MT19937PHP {}
-class Peeking extends \VESK\MT19937 {
-    public $seen;
-    public function __clone() {
-        $saved = $this->__serialize();
-        $this->seen = [$this->next(), $this->next64()];
-        $this->jump(5);
-        $this->__unserialize($saved);
-    }
-}
-class Nested extends \VESK\GLibCRand {
-    public $inner;
-    private static $depth = 0;
-    public function __clone() {
-        if (self::$depth++ === 0) {
-            $this->inner = clone $this;
-        }
-        self::$depth--;
-    }
-}
-class Sealed extends \VESK\XorShift128Plus { private function __clone() {} }
-class Strict extends \VESK\MT19937PHP {
-    protected int $n = 1;
-    private ?string $label = null;
-    public readonly int $id;
-    public function __construct(int $seed) { parent::__construct($seed); $this->id = $seed & 0xff; }
-}
-)PHP";
-
 void declare_subclasses()
 {
     if (zend_hash_str_exists(EG(class_table), ZEND_STRL("veskfuzz\\sub"))) {
         return;
     }
-    if (zend_eval_stringl(subclasses, sizeof subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS || EG(exception)) {
+    if (zend_eval_stringl(vesk_fuzz_subclasses, sizeof vesk_fuzz_subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS ||
+        EG(exception)) {
         fail("the fuzz classes do not compile");
     }
 }
