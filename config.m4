@@ -33,6 +33,8 @@ if test "$PHP_VESK" != "no"; then
     src/generators/glibcrand.cpp \
     src/generators/mt19937.cpp \
     src/generators/xorshift128plus.cpp \
+    src/generators/java_random.cpp \
+    src/generators/seedrandom.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \

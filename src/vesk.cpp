@@ -34,6 +34,8 @@ static PHP_MINIT_FUNCTION(vesk)
     vesk_register_glibcrand();
     vesk_register_xorshift128plus();
     vesk_register_mt19937();
+    vesk_register_java_random();
+    vesk_register_seedrandom();
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif

@@ -110,6 +110,8 @@ void vesk_register_rng_interface();
 void vesk_register_glibcrand();
 void vesk_register_xorshift128plus();
 void vesk_register_mt19937();
+void vesk_register_java_random();
+void vesk_register_seedrandom();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
 VESK_API zend_class_entry *ce_VESK_Engine;
@@ -121,6 +123,8 @@ VESK_API zend_class_entry *ce_VESK_MT19937;
 VESK_API zend_class_entry *ce_VESK_MT19937PHP;
 VESK_API zend_class_entry *ce_VESK_MT19937MB;
 VESK_API zend_class_entry *ce_VESK_XorShift128Plus;
+VESK_API zend_class_entry *ce_VESK_JavaRandom;
+VESK_API zend_class_entry *ce_VESK_SeedRandom;
 
 /* Permutes an array in place through rng's range slot and renumbers it as a
  * packed list. */

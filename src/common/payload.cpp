@@ -114,7 +114,8 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         }
         p++;
         members = var_tmp_var(&var_hash);
-        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY &&
+               vesk_state_accepted(codec, values);
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     bool ok = parse();
@@ -184,6 +185,7 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
             values[i] = Z_LVAL_P(value);
         }
     }
+    ok = ok && vesk_state_accepted(codec, values);
     if (!ok || !restore(object, codec, values, Z_ARRVAL_P(members))) {
         vesk_throw_invalid_data(object);
     }

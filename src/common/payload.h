@@ -14,7 +14,14 @@ struct vesk_state_codec {
     bool (*accepts)(uint32_t index, zend_long value);      /* may value stand at index? */
     void (*save)(zend_object *object, zend_long *values);  /* count integers out */
     void (*load)(zend_object *object, const zend_long *values); /* accepted integers in */
+    bool (*accepts_all)(const zend_long *values) = nullptr; /* may the accepted values stand together? null: yes */
 };
+
+/* Whether values, each accepted at its index, make a state together. */
+inline bool vesk_state_accepted(const vesk_state_codec &codec, const zend_long *values)
+{
+    return !codec.accepts_all || codec.accepts_all(values);
+}
 
 /* Stores members as the object's properties, each where the engine's own
  * unserialize() would, once all of them are found to fit there; false, and
