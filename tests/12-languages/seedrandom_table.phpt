@@ -11,4 +11,4 @@ $bad = table_mismatches($file, function ($seed) {
 printf("%d cases, %d differ\n%s", count(table_lines($file)), count($bad), implode("\n", array_slice($bad, 0, 5)));
 ?>
 --EXPECT--
-891 cases, 0 differ
+1080 cases, 0 differ

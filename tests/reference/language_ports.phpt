@@ -38,4 +38,4 @@ foreach (['java_random' => 'JavaRandomPort', 'seedrandom' => 'SeedRandomPort'] a
 ?>
 --EXPECT--
 JavaRandomPort: 540 cases, 0 differ
-SeedRandomPort: 891 cases, 0 differ
+SeedRandomPort: 1080 cases, 0 differ

@@ -25,7 +25,8 @@ const P53 = 2n ** 53n;
 const INT_SEEDS = [
     0n, 1n, -1n, MIN, MAX, 42n,
     // past 2^53, where JavaScript rounds the number and writes it its own way
-    P53 - 1n, P53, P53 + 1n, -(P53 + 1n), 2n ** 62n, 10n ** 18n, 999999999999999999n, 123456789012345678n,
+    P53 - 1n, P53, P53 + 1n, -(P53 + 1n), P53 + 3n, 2n ** 54n + 1n, 2n ** 60n, 2n ** 62n, -(2n ** 62n),
+    10n ** 15n + 1n, 10n ** 17n, 10n ** 18n, 999999999999999999n, 12345678901234567n, 123456789012345678n,
     // random ones
     20260101n, -2718281828459045235n, 7385920173648503n, 3141592653n,
 ];
