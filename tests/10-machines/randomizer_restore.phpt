@@ -30,3 +30,5 @@ MT19937 Randomizer continues as on amd64
 MT19937PHP Randomizer continues as on amd64
 MT19937MB Randomizer continues as on amd64
 XorShift128Plus Randomizer continues as on amd64
+JavaRandom Randomizer continues as on amd64
+SeedRandom Randomizer continues as on amd64

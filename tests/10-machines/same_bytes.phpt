@@ -56,3 +56,5 @@ MT19937 state continues as on amd64
 MT19937PHP state continues as on amd64
 MT19937MB state continues as on amd64
 XorShift128Plus payload continues as on amd64
+JavaRandom state continues as on amd64
+SeedRandom state continues as on amd64
