@@ -24,22 +24,23 @@ struct arc4 {
     uint8_t j;
 };
 
-inline uint8_t byte(arc4 &a)
-{
-    uint8_t t = a.s[++a.i];
-    a.j = static_cast<uint8_t>(a.j + t);
-    a.s[a.i] = a.s[a.j];
-    a.s[a.j] = t;
-    return a.s[static_cast<uint8_t>(a.s[a.i] + t)];
-}
-
-/* g(count) for count <= 8: the next bytes, the first highest. */
+/* g(count) for count <= 8: the next bytes, the first highest. The indices
+ * are held apart from the permutation, which every byte writes. */
 inline uint64_t take(arc4 &a, int count)
 {
+    uint8_t *s = a.s;
+    uint8_t i = a.i, j = a.j;
     uint64_t r = 0;
     while (count--) {
-        r = r << 8 | byte(a);
+        uint8_t t = s[++i];
+        j = static_cast<uint8_t>(j + t);
+        uint8_t u = s[j];
+        s[i] = u;
+        s[j] = t;
+        r = r << 8 | s[static_cast<uint8_t>(u + t)];
     }
+    a.i = i;
+    a.j = j;
     return r;
 }
 
@@ -83,8 +84,8 @@ inline void schedule(arc4 &a, const key &k)
         a.s[i] = a.s[j];
         a.s[j] = t;
     }
-    for (int n = 0; n < WIDTH; n++) {
-        byte(a);
+    for (int n = 0; n < WIDTH; n += 8) {
+        take(a, 8);
     }
 }
 
@@ -204,16 +205,22 @@ struct fraction {
  * the first one set, each new byte held back in x; then n and x are halved
  * together down to 53 bits and added. JavaScript's doubles hold every step
  * exactly: n stays a multiple of 2^8 until the halving, which takes at most
- * eight steps. */
+ * eight steps. Where the first six bytes hold 45 bits or more (15 times in
+ * 16) that is the top 53 bits of seven bytes over 2^56. */
 inline fraction next_fraction(arc4 &a)
 {
-    uint64_t n = take(a, 6);
-    int shift = 48;
-    uint64_t x = 0;
+    uint64_t seven = take(a, 7);
+    if (__builtin_expect(seven >= uint64_t{1} << 52, 1)) {
+        int halvings = 11 - __builtin_clzll(seven);
+        return {seven >> halvings, 56 - halvings};
+    }
+    uint64_t n = seven & ~uint64_t{0xFF};
+    uint64_t x = seven & 0xFF;
+    int shift = 56;
     while (n < uint64_t{1} << 52) {
         n = (n + x) << 8;
         shift += 8;
-        x = byte(a);
+        x = take(a, 1);
     }
     while (n >= uint64_t{1} << 53) {
         n >>= 1;
@@ -223,9 +230,17 @@ inline fraction next_fraction(arc4 &a)
     return {n + x, shift};
 }
 
+/* value / 2^shift: a product with the power of two where that is a normal
+ * double, as for all but fractions below 2^-1022. */
 inline double to_double(fraction f)
 {
-    return std::ldexp(static_cast<double>(f.value), -f.shift);
+    if (__builtin_expect(f.shift > 1022, 0)) {
+        return std::ldexp(static_cast<double>(f.value), -f.shift);
+    }
+    uint64_t bits = static_cast<uint64_t>(1023 - f.shift) << 52;
+    double scale;
+    memcpy(&scale, &bits, sizeof scale);
+    return static_cast<double>(f.value) * scale;
 }
 
 inline double next_double(arc4 &a)
