@@ -73,7 +73,8 @@ class Strict extends \VESK\MT19937PHP {
 }
 PHP);
 
-$classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'];
+$classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
+    'VESK\JavaRandom', 'VESK\SeedRandom'];
 $all = array_merge($classes, ['VeskFuzz\Sub', 'VeskFuzz\Overriding', 'VeskFuzz\Unseeded', 'VeskFuzz\Custom', 'VeskFuzz\Legacy',
     'VeskFuzz\Peeking', 'VeskFuzz\Nested', 'VeskFuzz\Sealed', 'VeskFuzz\Strict']);
 $randomizers = class_exists('VESK\Engine');
@@ -136,6 +137,18 @@ for ($k = 0; $k < 10; $k++) {
     for ($n = 0; $n < 3; $n++) {
         $program = chr(0) . chr(0) . chr($k) . chr(1) . chr(1) . chr(4) . chr(mt_rand(0, 255));
         for ($i = 0; $i < 8 + 8 * $n; $i++) {
+            $program .= chr(mt_rand(0, 255));
+        }
+        seed('calls', $program);
+    }
+}
+
+/* Programs that start with a JavaRandom or a SeedRandom (the call 255),
+ * seeded with an int, UTF-8 text or bytes that are not UTF-8. */
+foreach ([0, 1] as $class) {
+    foreach ([chr(1) . chr(4) . chr(mt_rand(0, 255)), chr(0) . chr(12) . 'héllo wörl', chr(0) . chr(2) . "\xc3("] as $seed) {
+        $program = chr(0) . chr(255) . chr(1) . chr($class) . $seed;
+        for ($i = 0; $i < 24; $i++) {
             $program .= chr(mt_rand(0, 255));
         }
         seed('calls', $program);

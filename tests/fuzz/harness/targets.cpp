@@ -124,11 +124,12 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[5];
+    zend_class_entry *vesk[7];
 };
 
-const char *const vesk_names[5] = {
+const char *const vesk_names[7] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
+    "VESK\\JavaRandom", "VESK\\SeedRandom",
 };
 
 const Classes &classes()
@@ -138,10 +139,10 @@ const Classes &classes()
         c.rng_interface = lookup("VESK\\RNGInterface");
         c.engine = lookup("VESK\\Engine");
         c.randomizer = lookup("Random\\Randomizer");
-        for (int i = 0; i < 5; i++) {
+        for (int i = 0; i < 7; i++) {
             c.vesk[i] = lookup(vesk_names[i]);
         }
-        if (!c.rng_interface || !c.vesk[0] || !c.vesk[4]) {
+        if (!c.rng_interface || !c.vesk[0] || !c.vesk[4] || !c.vesk[6]) {
             fail("vesk is not loaded");
         }
     }
@@ -1174,6 +1175,7 @@ struct Program {
     void run();
     void op();
     void newer_op(zval *s, uint32_t k);
+    void language_op(zval *s);
     void check_replaced(zval *engine, zval *twin);
 };
 
@@ -1714,6 +1716,12 @@ void Program::newer_op(zval *s, uint32_t k)
 {
     zval r, arg, twin;
     const Classes &c = classes();
+    /* k from 12 to 15 repeated the calls 0 to 3 until the classes of other
+     * languages came; 15 is theirs. */
+    if (k == 15) {
+        language_op(s);
+        return;
+    }
     switch (k % 6) {
     case 0: /* constructed again with what another slot holds: an engine given another generator */
     case 1: { /* or __unserialize([what another slot holds]) */
@@ -1824,6 +1832,35 @@ void Program::run()
     while (!in.done() && steps++ < 64) {
         op();
     }
+}
+
+/* new JavaRandom or SeedRandom, or the constructor called again on what the
+ * slot holds, with an int, any bytes as text (UTF-8 or not) or any value; or
+ * an object whose constructor never ran. */
+void Program::language_op(zval *s)
+{
+    static const char *const names[] = {"VESK\\JavaRandom", "VESK\\SeedRandom"};
+    zval obj, arg, r;
+    uint32_t how = in.below(4);
+    if (how == 3 && Z_TYPE_P(s) == IS_OBJECT) {
+        ZVAL_COPY(&obj, s);
+    } else {
+        object_init_ex(&obj, lookup(names[in.below(2)]));
+    }
+    if (how != 0) {
+        if (in.below(3) == 0) {
+            std::string text = in.bytes(in.below(300));
+            ZVAL_STRINGL(&arg, text.data(), text.size());
+        } else {
+            int_arg(*this, &arg);
+        }
+        if (call1(&obj, "__construct", &r, &arg)) {
+            zval_ptr_dtor(&r);
+        }
+        zval_ptr_dtor(&arg);
+    }
+    zval_ptr_dtor(s);
+    ZVAL_COPY_VALUE(s, &obj);
 }
 
 } // namespace
