@@ -406,6 +406,85 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
 
+/* Ten calls of one method per unit, on any object with it. */
+function method_batch($g, string $method): callable
+{
+    switch ($method) {
+        case 'next()':
+            return function (int $n) use ($g): int {
+                $t = hrtime(true);
+                for ($i = 0; $i < $n; $i++) {
+                    $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+                    $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
+                }
+                return hrtime(true) - $t;
+            };
+        case 'next64()':
+            return function (int $n) use ($g): int {
+                $t = hrtime(true);
+                for ($i = 0; $i < $n; $i++) {
+                    $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
+                    $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
+                }
+                return hrtime(true) - $t;
+            };
+        case 'nextFloat()':
+            return function (int $n) use ($g): int {
+                $t = hrtime(true);
+                for ($i = 0; $i < $n; $i++) {
+                    $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
+                    $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
+                }
+                return hrtime(true) - $t;
+            };
+        case 'range(0, 99)':
+            return function (int $n) use ($g): int {
+                $t = hrtime(true);
+                for ($i = 0; $i < $n; $i++) {
+                    $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
+                    $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
+                }
+                return hrtime(true) - $t;
+            };
+        case 'range(0, 2**40)':
+            return function (int $n) use ($g): int {
+                $m = 2 ** 40;
+                $t = hrtime(true);
+                for ($i = 0; $i < $n; $i++) {
+                    $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m);
+                    $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m);
+                }
+                return hrtime(true) - $t;
+            };
+    }
+    throw new LogicException("no batch for $method");
+}
+
+/* The classes of other languages' generators: each method against
+ * MT19937's same method, and against the plain PHP port of the algorithm
+ * (tests/lib/languages.inc), which returns its shuffle instead of shuffling
+ * in place. */
+require_once __DIR__ . '/../../tests/lib/languages.inc';
+$mt = new VESK\MT19937(SEED);
+foreach (['JavaRandom' => 'JavaRandomPort', 'SeedRandom' => 'SeedRandomPort'] as $class => $portClass) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    $port = new $portClass(SEED);
+    foreach (['next()', 'next64()', 'nextFloat()', 'range(0, 99)', 'range(0, 2**40)'] as $method) {
+        add_case('Other languages: against MT19937', "`$class::$method`", method_batch($g, $method),
+                 "`MT19937::$method`", method_batch($mt, $method), 'vesk ≤ 1.2× MT19937', 10);
+        add_case('Other languages: against the plain PHP port', "`$class::$method`", method_batch($g, $method),
+                 "`$portClass::$method`", method_batch($port, $method), 'vesk ≤ 0.1× port', 10);
+    }
+    $own = shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); });
+    add_case('Other languages: against MT19937', "`$class::shuffle()`, 10^3 packed", $own,
+             '`MT19937::shuffle()`', shuffle_batch($packed1k, 0, $vshuffle), 'vesk ≤ 1.2× MT19937');
+    add_case('Other languages: against the plain PHP port', "`$class::shuffle()`, 10^3 packed", $own,
+             "`$portClass::shuffle()`",
+             shuffle_batch($packed1k, 0, function (array &$a) use ($port): void { $a = $port->shuffle($a); }),
+             'vesk ≤ 0.1× port');
+}
+
 /* jump(n) against n next() calls, every class. From 10^9 on, stepping is timed
  * over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
