@@ -29,18 +29,20 @@ struct arc4 {
 inline uint64_t take(arc4 &a, int count)
 {
     uint8_t *s = a.s;
-    uint8_t i = a.i, j = a.j;
+    unsigned i = a.i, j = a.j;
     uint64_t r = 0;
-    while (count--) {
-        uint8_t t = s[++i];
-        j = static_cast<uint8_t>(j + t);
-        uint8_t u = s[j];
-        s[i] = u;
-        s[j] = t;
-        r = r << 8 | s[static_cast<uint8_t>(u + t)];
+#pragma GCC unroll 8
+    for (int k = 0; k < count; k++) {
+        i = (i + 1) & 0xFF;
+        unsigned t = s[i];
+        j = (j + t) & 0xFF;
+        unsigned u = s[j];
+        s[i] = static_cast<uint8_t>(u);
+        s[j] = static_cast<uint8_t>(t);
+        r = r << 8 | s[(u + t) & 0xFF];
     }
-    a.i = i;
-    a.j = j;
+    a.i = static_cast<uint8_t>(i);
+    a.j = static_cast<uint8_t>(j);
     return r;
 }
 
