@@ -8,10 +8,10 @@
 #include "zend_execute.h"
 
 /* Argument information written for PHP 8 also compiles for 7.4, which has
- * neither default values nor union types in it (a parameter of a union
- * type is untyped there). Nor does it declare return
- * types there: 7.4's weak-mode argument errors return null, which a debug
- * engine rejects for a declared type. */
+ * neither default values nor union types in it: a parameter of a union type
+ * is untyped there. Nor does it declare return types there: 7.4's weak-mode
+ * argument errors return null, which a debug engine rejects for a declared
+ * type. */
 #if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
@@ -48,25 +48,27 @@
     } while (0)
 #endif
 
-/* An argument of none of the types a parameter takes, which parameter
- * parsing cannot check (int|string, say): PHP 8 throws TypeError; 7.4
- * reports it as its own parsing does, a warning and null in weak mode, a
- * TypeError in strict mode. type is the PHP 8 spelling, type74 7.4's. */
+/* An argument of none of the types a parameter takes, refused by the method
+ * itself where parameter parsing would convert it (a float for int|string,
+ * say): PHP 8 throws TypeError; 7.4 reports it as its own parsing does, a
+ * warning and null in weak mode, a TypeError in strict mode. type is the
+ * PHP 8 spelling, type74 7.4's. */
 #if PHP_VERSION_ID >= 80000
-#define VESK_ARGUMENT_TYPE_ERROR(num, type, type74, arg)                                  \
-    do {                                                                                      \
+#define VESK_ARGUMENT_TYPE_ERROR(num, type, type74, arg)                                             \
+    do {                                                                                             \
         zend_argument_type_error(num, "must be of type " type ", %s given", zend_zval_type_name(arg)); \
-        RETURN_THROWS();                                                                      \
+        RETURN_THROWS();                                                                             \
     } while (0)
 #else
-#define VESK_ARGUMENT_TYPE_ERROR(num, type, type74, arg)                                          \
-    do {                                                                                              \
-        const char *space;                                                                            \
-        const char *class_name = get_active_class_name(&space);                                       \
-        zend_internal_type_error(ZEND_ARG_USES_STRICT_TYPES(), "%s%s%s() expects parameter %d to be " type74 \
-                                 ", %s given", class_name, space, get_active_function_name(), num,      \
-                                 zend_zval_type_name(arg));                                           \
-        RETURN_NULL();                                                                                \
+#define VESK_ARGUMENT_TYPE_ERROR(num, type, type74, arg)                                             \
+    do {                                                                                             \
+        const char *space;                                                                           \
+        const char *class_name = get_active_class_name(&space);                                      \
+        zend_internal_type_error(ZEND_ARG_USES_STRICT_TYPES(),                                       \
+                                 "%s%s%s() expects parameter %d to be " type74 ", %s given",         \
+                                 class_name, space, get_active_function_name(), num,                 \
+                                 zend_zval_type_name(arg));                                          \
+        RETURN_NULL();                                                                               \
     } while (0)
 #endif
 
