@@ -406,58 +406,24 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
 
-/* Ten calls of one method per unit, on any object with it. */
+/* Ten calls of one method per unit, in code compiled for this object alone:
+ * the JIT's traces of code shared by objects of several classes would time
+ * the mix of them. The code goes through a file of its own, dated back past
+ * opcache's update protection so that opcache caches it and the JIT compiles
+ * it. */
 function method_batch($g, string $method): callable
 {
-    switch ($method) {
-        case 'next()':
-            return function (int $n) use ($g): int {
-                $t = hrtime(true);
-                for ($i = 0; $i < $n; $i++) {
-                    $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
-                    $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
-                }
-                return hrtime(true) - $t;
-            };
-        case 'next64()':
-            return function (int $n) use ($g): int {
-                $t = hrtime(true);
-                for ($i = 0; $i < $n; $i++) {
-                    $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
-                    $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
-                }
-                return hrtime(true) - $t;
-            };
-        case 'nextFloat()':
-            return function (int $n) use ($g): int {
-                $t = hrtime(true);
-                for ($i = 0; $i < $n; $i++) {
-                    $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
-                    $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
-                }
-                return hrtime(true) - $t;
-            };
-        case 'range(0, 99)':
-            return function (int $n) use ($g): int {
-                $t = hrtime(true);
-                for ($i = 0; $i < $n; $i++) {
-                    $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
-                    $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99); $g->range(0, 99);
-                }
-                return hrtime(true) - $t;
-            };
-        case 'range(0, 2**40)':
-            return function (int $n) use ($g): int {
-                $m = 2 ** 40;
-                $t = hrtime(true);
-                for ($i = 0; $i < $n; $i++) {
-                    $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m);
-                    $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m); $g->range(0, $m);
-                }
-                return hrtime(true) - $t;
-            };
-    }
-    throw new LogicException("no batch for $method");
+    static $made = 0;
+    $call = str_replace('2**40', '$m', $method);
+    $calls = str_repeat("\$g->$call; ", 10);
+    $file = sprintf('%s/vesk-bench-%d-%d.php', sys_get_temp_dir(), getmypid(), $made++);
+    file_put_contents($file, "<?php\nreturn function (int \$n) use (\$g): int {\n    \$m = 2 ** 40;\n"
+        . "    \$t = hrtime(true);\n    for (\$i = 0; \$i < \$n; \$i++) {\n        $calls\n    }\n"
+        . "    return hrtime(true) - \$t;\n};\n");
+    touch($file, time() - 60);
+    $batch = include $file;
+    unlink($file);
+    return $batch;
 }
 
 /* The classes of other languages' generators: each method against
