@@ -30,11 +30,6 @@ static uint32_t vesk_java_random_next32(vesk_rng *rng)
     return static_cast<uint32_t>(java::next_int(vesk_java_random_of(rng)->seed));
 }
 
-static uint64_t vesk_java_random_next64(vesk_rng *rng)
-{
-    return static_cast<uint64_t>(java::next_long(vesk_java_random_of(rng)->seed));
-}
-
 static int64_t vesk_java_random_range(vesk_rng *rng, int64_t min, int64_t max)
 {
     return java::range(vesk_java_random_of(rng)->seed, min, max);
@@ -46,8 +41,9 @@ static vesk_random_draw vesk_java_random_raw(vesk_rng *rng)
     return {vesk_java_random_next32(rng), 4};
 }
 
-static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range,
-                                                          vesk_java_random_next64, vesk_java_random_raw};
+/* No shared reduction takes 64-bit draws from this record. */
+static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range, nullptr,
+                                                          vesk_java_random_raw};
 
 /* The one-call methods, drawing straight from the block. */
 struct vesk_java_random_kind {

@@ -197,7 +197,8 @@ inline void seed_number(arc4 &a, int64_t seed)
     schedule(a, k);
 }
 
-/* What rng() returns, exactly: value / 2^shift, 2^52 <= value < 2^53. */
+/* What rng() returns, exactly: value / 2^shift, 2^52 <= value < 2^53, or
+ * value 0. */
 struct fraction {
     uint64_t value;
     int shift;
@@ -207,8 +208,10 @@ struct fraction {
  * the first one set, each new byte held back in x; then n and x are halved
  * together down to 53 bits and added. JavaScript's doubles hold every step
  * exactly: n stays a multiple of 2^8 until the halving, which takes at most
- * eight steps. Where the first six bytes hold 45 bits or more (15 times in
- * 16) that is the top 53 bits of seven bytes over 2^56. */
+ * eight steps; only the denominator 2^shift can leave them, past 2^1016,
+ * where it becomes Infinity and rng() 0. Where the first six bytes hold 45
+ * bits or more (15 times in 16) that is the top 53 bits of seven bytes over
+ * 2^56. */
 inline fraction next_fraction(arc4 &a)
 {
     uint64_t seven = take(a, 7);
@@ -219,10 +222,18 @@ inline fraction next_fraction(arc4 &a)
     uint64_t n = seven & ~uint64_t{0xFF};
     uint64_t x = seven & 0xFF;
     int shift = 56;
+    bool infinite = false;
     while (n < uint64_t{1} << 52) {
         n = (n + x) << 8;
-        shift += 8;
+        if (shift < 1016) {
+            shift += 8;
+        } else {
+            infinite = true;
+        }
         x = take(a, 1);
+    }
+    if (infinite) {
+        return {0, 0};
     }
     while (n >= uint64_t{1} << 53) {
         n >>= 1;
@@ -232,13 +243,9 @@ inline fraction next_fraction(arc4 &a)
     return {n + x, shift};
 }
 
-/* value / 2^shift: a product with the power of two where that is a normal
- * double, as for all but fractions below 2^-1022. */
+/* value / 2^shift, with 2^-shift a normal double: shift is at most 1016. */
 inline double to_double(fraction f)
 {
-    if (__builtin_expect(f.shift > 1022, 0)) {
-        return std::ldexp(static_cast<double>(f.value), -f.shift);
-    }
     uint64_t bits = static_cast<uint64_t>(1023 - f.shift) << 52;
     double scale;
     memcpy(&scale, &bits, sizeof scale);
