@@ -1,6 +1,7 @@
 /* VESK\JavaRandom: java.util.Random (generators/java_random_core.h), with
- * Java's own rules for a bounded int and long and for a double. The 32-bit
- * draw of the shuffles, strShuffle() and a Randomizer is nextInt(). */
+ * Java's own rules for a bounded int and long and for a double, which the
+ * shuffles and strShuffle() take through the range slot. The raw draw of a
+ * Randomizer is nextInt(). */
 #include "common/methods.h"
 #include "generators/java_random_core.h"
 
@@ -49,7 +50,10 @@ static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next3
 struct vesk_java_random_kind {
     using block = vesk_java_random;
     static zend_long next(block *j) { return static_cast<uint32_t>(java::next_int(j->seed)) >> 1; }
-    static zend_long next64(block *j) { return static_cast<zend_long>(static_cast<uint64_t>(java::next_long(j->seed)) >> 1); }
+    static zend_long next64(block *j)
+    {
+        return static_cast<zend_long>(static_cast<uint64_t>(java::next_long(j->seed)) >> 1);
+    }
     static int64_t range(block *j, int64_t min, int64_t max) { return java::range(j->seed, min, max); }
     static double next_float(block *j) { return java::next_double(j->seed); }
     static void jump(block *j, uint64_t advance) { java::jump(j->seed, advance); }
