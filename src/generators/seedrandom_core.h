@@ -269,7 +269,8 @@ inline int64_t range(arc4 &a, int64_t min, int64_t max)
     if (span < uint64_t{1} << 53) {
         offset = static_cast<uint64_t>(std::floor(to_double(f) * static_cast<double>(span + 1)));
     } else {
-        unsigned __int128 product = static_cast<unsigned __int128>(f.value) * (static_cast<unsigned __int128>(span) + 1);
+        using u128 = unsigned __int128;
+        u128 product = static_cast<u128>(f.value) * (static_cast<u128>(span) + 1);
         offset = f.shift < 128 ? static_cast<uint64_t>(product >> f.shift) : 0;
     }
     return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
