@@ -80,9 +80,10 @@ class Peeking extends \VESK\MT19937 {
     public $seen;
     public function __clone() {
         $saved = $this->__serialize();
-        $this->seen = [$this->next(), $this->next64()];
+        $seen = [$this->next(), $this->next64()];
         $this->jump(5);
         $this->__unserialize($saved);
+        $this->seen = $seen;
     }
 }
 class Nested extends \VESK\GLibCRand {
@@ -246,12 +247,18 @@ bool clone_is_public(const zend_class_entry *ce)
     return !ce->clone || (ce->clone->common.fn_flags & ZEND_ACC_PUBLIC);
 }
 
+bool declares(const zval *object, const char *name)
+{
+    return zend_hash_str_exists(&Z_OBJCE_P(object)->properties_info, name, strlen(name));
+}
+
 /* What the subclasses whose __clone() works on the copy must see: Peeking's
  * saw the source's next draws, Nested's inner clone holds the source's
- * state. */
+ * state. Only the classes that declare these properties are asked: any
+ * other may hold them as members that a restore gave it. */
 void check_clone_hooks(zval *copy, zval *state)
 {
-    zval *seen = property(copy, "seen");
+    zval *seen = declares(copy, "seen") ? property(copy, "seen") : nullptr;
     if (seen && Z_TYPE_P(seen) == IS_ARRAY) {
         zval probe, r, args[1];
         object_init_ex(&probe, classes().vesk[1]);
@@ -277,7 +284,7 @@ void check_clone_hooks(zval *copy, zval *state)
         zval_ptr_dtor(&args[0]);
         zval_ptr_dtor(&probe);
     }
-    zval *inner = property(copy, "inner");
+    zval *inner = declares(copy, "inner") ? property(copy, "inner") : nullptr;
     if (inner && Z_TYPE_P(inner) == IS_OBJECT && Z_OBJCE_P(inner) == Z_OBJCE_P(copy)) {
         zval inner_state;
         if (state_of(inner, &inner_state) && !zend_is_identical(&inner_state, state)) {
@@ -305,8 +312,7 @@ bool clone_of(zval *v, zval *out)
     }
     zval state;
     ZVAL_UNDEF(&state);
-    if (zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("seen")) ||
-        zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("inner"))) {
+    if (declares(v, "seen") || declares(v, "inner")) {
         state_of(v, &state);
     }
     zend_object *copy = Z_OBJ_HT_P(v)->clone_obj(Z_OBJ_P(v));
