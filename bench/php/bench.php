@@ -451,10 +451,10 @@ foreach (['JavaRandom' => 'JavaRandomPort', 'SeedRandom' => 'SeedRandomPort'] as
              'vesk ≤ 0.1× port');
 }
 
-/* jump(n) against n next() calls, every class. From 10^9 on, stepping is timed
- * over 10^6 calls and scaled by n / 10^6. */
+/* jump(n) against n next() calls, every class that jumps. From 10^9 on,
+ * stepping is timed over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
-foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
+foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus', 'JavaRandom'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     foreach ($distances as [$distance, $name]) {
