@@ -35,6 +35,8 @@ if test "$PHP_VESK" != "no"; then
     src/generators/xorshift128plus.cpp \
     src/generators/python_random.cpp \
     src/generators/numpy_random_state.cpp \
+    src/generators/java_random.cpp \
+    src/generators/seedrandom.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \

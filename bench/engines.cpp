@@ -17,7 +17,9 @@
 
 #include "rng.h"
 #include "generators/glibcrand_core.h"
+#include "generators/java_random_core.h"
 #include "generators/mt19937_core.h"
+#include "generators/seedrandom_core.h"
 #include "generators/xorshift128plus_core.h"
 
 namespace {
@@ -366,6 +368,44 @@ BENCHMARK_CAPTURE(BM_range, narrow, 99)->Name("range/0..99");
 BENCHMARK_CAPTURE(BM_range, pow2, 255)->Name("range/0..255 (power of two)");
 BENCHMARK_CAPTURE(BM_range, wide, int64_t{1} << 40)->Name("range/0..2^40");
 BENCHMARK(BM_mt_record)->Name("range/ref: next32 through the record");
+
+// The generators of other languages, their cores inlined, against MT19937's
+// 32-bit draw inlined ------------------------------------------------------
+
+template <typename Draw>
+void BM_java(benchmark::State &state, Draw draw)
+{
+    uint64_t x = vesk::java_random::scramble(SEED);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(draw(x));
+    }
+}
+BENCHMARK_CAPTURE(BM_java, next_int, [](uint64_t &x) { return vesk::java_random::next_int(x); })
+    ->Name("javarandom/nextInt()");
+BENCHMARK_CAPTURE(BM_java, next_double, [](uint64_t &x) { return vesk::java_random::next_double(x); })
+    ->Name("javarandom/nextDouble()");
+BENCHMARK_CAPTURE(BM_java, range, [](uint64_t &x) { return vesk::java_random::range(x, 0, 99); })
+    ->Name("javarandom/range 0..99: nextInt(100)");
+BENCHMARK_CAPTURE(BM_java, range_wide, [](uint64_t &x) { return vesk::java_random::range(x, 0, int64_t{1} << 40); })
+    ->Name("javarandom/range 0..2^40: nextLong(0, 2^40 + 1)");
+BENCHMARK(BM_mt_inline)->Name("javarandom/ref: mt19937 next32, core inlined");
+
+template <typename Draw>
+void BM_seedrandom(benchmark::State &state, Draw draw)
+{
+    vesk::seedrandom::arc4 a;
+    vesk::seedrandom::seed_number(a, SEED);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(draw(a));
+    }
+}
+BENCHMARK_CAPTURE(BM_seedrandom, int32, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::take(a, 4); })
+    ->Name("seedrandom/int32()");
+BENCHMARK_CAPTURE(BM_seedrandom, rng, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::next_double(a); })
+    ->Name("seedrandom/rng()");
+BENCHMARK_CAPTURE(BM_seedrandom, range, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::range(a, 0, 99); })
+    ->Name("seedrandom/range 0..99");
+BENCHMARK(BM_mt_inline)->Name("seedrandom/ref: mt19937 next32, core inlined");
 
 // jump(n) against n draws ---------------------------------------------------
 //

@@ -8,11 +8,13 @@
 #include "zend_execute.h"
 
 /* Argument information written for PHP 8 also compiles for 7.4, which has
- * neither default values nor union types in it. Nor does it declare return
- * types there: 7.4's weak-mode argument errors return null, which a debug
- * engine rejects for a declared type. */
+ * neither default values nor union types in it: a parameter of a union type
+ * is untyped there. Nor does it declare return types there: 7.4's weak-mode
+ * argument errors return null, which a debug engine rejects for a declared
+ * type. */
 #if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #undef ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(name, return_reference, required_num_args, type, allow_null) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
@@ -58,7 +60,7 @@ inline void vesk_seed_type_error(zval *seed, bool with_string)
     zend_wrong_parameter_type_error(1, with_string ? Z_EXPECTED_STRING_OR_LONG : Z_EXPECTED_LONG, seed);
 #else
     if (with_string) {
-        zend_wrong_parameter_class_error(1, const_cast<char *>("int or string"), seed);
+        zend_wrong_parameter_class_error(1, const_cast<char *>("string or int"), seed);
     } else {
         zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
     }

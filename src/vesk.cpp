@@ -36,6 +36,8 @@ static PHP_MINIT_FUNCTION(vesk)
     vesk_register_mt19937();
     vesk_register_python_random();
     vesk_register_numpy_random_state();
+    vesk_register_java_random();
+    vesk_register_seedrandom();
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif

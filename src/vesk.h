@@ -112,6 +112,8 @@ void vesk_register_xorshift128plus();
 void vesk_register_mt19937();
 void vesk_register_python_random();
 void vesk_register_numpy_random_state();
+void vesk_register_java_random();
+void vesk_register_seedrandom();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
 VESK_API zend_class_entry *ce_VESK_Engine;
@@ -125,6 +127,8 @@ VESK_API zend_class_entry *ce_VESK_MT19937MB;
 VESK_API zend_class_entry *ce_VESK_XorShift128Plus;
 VESK_API zend_class_entry *ce_VESK_PythonRandom;
 VESK_API zend_class_entry *ce_VESK_NumPyRandomState;
+VESK_API zend_class_entry *ce_VESK_JavaRandom;
+VESK_API zend_class_entry *ce_VESK_SeedRandom;
 
 /* Permutes an array in place through rng's range slot and renumbers it as a
  * packed list. */

@@ -429,6 +429,116 @@ class NumPyRandomState implements RNGInterface
     public function __unserialize(array $data): void {}
 }
 
+/**
+ * java.util.Random: the 48-bit linear congruential generator of
+ * new java.util.Random($seed). Each raw draw is one step of it; range(),
+ * shuffle() and strShuffle() follow Java's nextInt(bound) and Java 17's
+ * nextLong(origin, bound), and shuffle() is Collections.shuffle().
+ */
+class JavaRandom implements RNGInterface
+{
+    public function __construct(int $seed) {}
+
+    /** nextInt() >>> 1. */
+    public function next(): int {}
+
+    /** nextLong() >>> 1 (two steps). */
+    public function next64(): int {}
+
+    /**
+     * $min + nextInt($max - $min + 1) for at most 2^31 - 1 values;
+     * nextLong($min, $max + 1) for more, with the bound 2^63 where $max is
+     * PHP_INT_MAX.
+     */
+    public function range(int $min, int $max): int|false {}
+
+    /** Collections.shuffle(list, rnd): j = nextInt(i + 1), i from n - 1 down to 1. */
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * PHP's array_rand() algorithm over range().
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** nextDouble(): 53 bits of two steps, in [0, 1). */
+    public function nextFloat(): float {}
+
+    /**
+     * Moves the generator $advance steps on (next() takes one, next64() and
+     * nextFloat() two), in logarithmic time. Throws \ValueError for a
+     * negative $advance, changing nothing.
+     */
+    public function jump(int $advance): void {}
+
+    /** [0 => the properties, 1 => [the 48-bit seed]]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
+/**
+ * seedrandom($seed) of the npm package seedrandom: ARC4 keyed by the seed
+ * and run past its first 256 bytes. A string seed is UTF-8 text, taken as
+ * JavaScript's UTF-16 string of it; an int seed is the JavaScript number
+ * nearest it. range() and shuffle() are Math.floor(rng() * n).
+ */
+class SeedRandom implements RNGInterface
+{
+    /**
+     * Throws \ValueError when a string $seed is not valid UTF-8, and
+     * \TypeError for a $seed neither int nor string, changing nothing.
+     */
+    public function __construct(int|string $seed) {}
+
+    /** int32() >>> 1. */
+    public function next(): int {}
+
+    /** Two int32() values as unsigned, the first high, shifted right by one. */
+    public function next64(): int {}
+
+    /**
+     * $min + Math.floor(rng() * ($max - $min + 1)) for at most 2^53 values;
+     * beyond, the same product floored exactly.
+     */
+    public function range(int $min, int $max): int|false {}
+
+    /** j = Math.floor(rng() * (i + 1)), i from n - 1 down to 1. */
+    public function shuffle(array &$array): bool {}
+
+    /**
+     * PHP's array_rand() algorithm over range().
+     *
+     * @param array $arg
+     * @param int $num
+     * @return int|string|array|null
+     */
+    public function arrayRand($arg, $num = 1) {}
+
+    public function strShuffle(string $string): string {}
+
+    /** rng(): a float in [0, 1) of 52 or 53 bits, seven bytes or more. */
+    public function nextFloat(): float {}
+
+    /** rng.int32(): four bytes as a signed 32-bit integer. */
+    public function int32(): int {}
+
+    /** rng.quick(): four bytes over 2^32. */
+    public function quick(): float {}
+
+    /** [0 => the properties, 1 => [i, j, the 256 bytes of the permutation]]. */
+    public function __serialize(): array {}
+
+    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
+    public function __unserialize(array $data): void {}
+}
+
 #if VESK_RANDOM_ENGINE
 /**
  * A Random\Engine over a vesk generator (PHP 8.2 and later). A
@@ -448,8 +558,9 @@ final class Engine implements \Random\Engine
 
     /**
      * One raw draw, little-endian: 4 bytes, the 32-bit draw (the MT
-     * classes, PythonRandom, NumPyRandomState); 8 bytes, the whole output (XorShift128Plus); 3 bytes, bits
-     * 7 to 30 of the 31-bit draw (GLibCRand).
+     * classes, PythonRandom, NumPyRandomState, nextInt() of JavaRandom,
+     * int32() of SeedRandom); 8 bytes, the whole output (XorShift128Plus);
+     * 3 bytes, bits 7 to 30 of the 31-bit draw (GLibCRand).
      */
     public function generate(): string {}
 

@@ -410,120 +410,66 @@ foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] 
              '`shuffle()`', shuffle_batch($packed1k, 0, $bshuffle), $vs);
 }
 
-/* PythonRandom and NumPyRandomState: each method against the same method of
- * MT19937, whose draws they share, and against the plain PHP ports of
- * tests/lib/python_ports.inc. Each batch is written once and given the
- * object it times. */
-require_once __DIR__ . '/../../tests/lib/python_ports.inc';
-$batches = [
-    'next()' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
-                $g->next(); $g->next(); $g->next(); $g->next(); $g->next();
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'next64()' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
-                $g->next64(); $g->next64(); $g->next64(); $g->next64(); $g->next64();
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'range(1, 6)' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6);
-                $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6); $g->range(1, 6);
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'range(PHP_INT_MIN, PHP_INT_MAX)' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $a = PHP_INT_MIN;
-            $b = PHP_INT_MAX;
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b);
-                $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b); $g->range($a, $b);
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'nextFloat()' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
-                $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat(); $g->nextFloat();
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'shuffle(), 10^3 packed' => function ($g) use ($packed1k): callable {
-        return shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); });
-    },
-    'strShuffle(), 10^3 bytes' => function ($g) use ($bytes1m): callable {
-        $s = substr($bytes1m, 0, 1000);
-        return function (int $n) use ($g, $s): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->strShuffle($s);
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'arrayRand(), 1 key of 10^3' => function ($g) use ($packed1k): callable {
-        return function (int $n) use ($g, $packed1k): int {
-            $a = $packed1k;
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a);
-                $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a); $g->arrayRand($a);
-            }
-            return hrtime(true) - $t;
-        };
-    },
-    'jump(10^6)' => function ($g): callable {
-        return function (int $n) use ($g): int {
-            $t = hrtime(true);
-            for ($i = 0; $i < $n; $i++) {
-                $g->jump(1000000);
-            }
-            return hrtime(true) - $t;
-        };
-    },
-];
-$perBatch = ['shuffle(), 10^3 packed' => 1, 'strShuffle(), 10^3 bytes' => 1, 'jump(10^6)' => 1];
-$portless = ['range(PHP_INT_MIN, PHP_INT_MAX)' => true, 'arrayRand(), 1 key of 10^3' => true];
-foreach (['PythonRandom' => 'RefPythonRandom', 'NumPyRandomState' => 'RefNumPyRandomState'] as $class => $port) {
-    $fq = "VESK\\$class";
-    $g = new $fq(SEED);
-    $mt = new VESK\MT19937(SEED);
-    $ref = new $port(SEED);
-    foreach ($batches as $method => $batch) {
-        $ops = $perBatch[$method] ?? 10;
-        add_case("$class against MT19937", "`$class::$method`", $batch($g), "`MT19937::$method`", $batch($mt),
-                 'vesk ≤ 1.2× MT19937', $ops);
-        if (!isset($portless[$method])) {
-            add_case("$class against its plain PHP port", "`$class::$method`", $batch($g), "`$port::$method`",
-                     $batch($ref), 'vesk ≤ 0.1× port', $ops);
-        }
-    }
+/* Ten calls of one method per unit, in code compiled for this object alone:
+ * the JIT's traces of code shared by objects of several classes would time
+ * the mix of them. The code goes through a file of its own, dated back past
+ * opcache's update protection so that opcache caches it and the JIT compiles
+ * it. In it, $m is 2^40 and $k a list of 10^3 integers. */
+function method_batch($g, string $method): callable
+{
+    static $made = 0;
+    $call = str_replace('2**40', '$m', $method);
+    $calls = str_repeat("\$g->$call; ", 10);
+    $file = sprintf('%s/vesk-bench-%d-%d.php', sys_get_temp_dir(), getmypid(), $made++);
+    file_put_contents($file, "<?php\nreturn function (int \$n) use (\$g): int {\n    \$m = 2 ** 40;\n"
+        . "    \$k = range(1, 1000);\n    \$t = hrtime(true);\n    for (\$i = 0; \$i < \$n; \$i++) {\n        $calls\n    }\n"
+        . "    return hrtime(true) - \$t;\n};\n");
+    touch($file, time() - 60);
+    $batch = include $file;
+    unlink($file);
+    return $batch;
 }
 
-/* jump(n) against n next() calls, every class. From 10^9 on, stepping is timed
- * over 10^6 calls and scaled by n / 10^6. */
+/* The classes of other languages' generators: each method against
+ * MT19937's same method, and against the plain PHP port of the algorithm
+ * (tests/lib/languages.inc, tests/lib/python_ports.inc). */
+require_once __DIR__ . '/../../tests/lib/languages.inc';
+$mt = new VESK\MT19937(SEED);
+$ported = ['next()', 'next64()', 'nextFloat()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'];
+$unported = ['range(PHP_INT_MIN, PHP_INT_MAX)', 'arrayRand($k)', 'jump(1000000)'];
+foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $class) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    $port = ref_model($fq, SEED);
+    $portClass = get_class($port);
+    foreach (array_merge($ported, $unported) as $method) {
+        if ($method === 'jump(1000000)' && !method_exists($g, 'jump')) {
+            continue;
+        }
+        add_case('Other languages: against MT19937', "`$class::$method`", method_batch($g, $method),
+                 "`MT19937::$method`", method_batch($mt, $method), 'vesk ≤ 1.2× MT19937', 10);
+        if (in_array($method, $ported, true)) {
+            add_case('Other languages: against the plain PHP port', "`$class::$method`", method_batch($g, $method),
+                     "`$portClass::$method`", method_batch($port, $method), 'vesk ≤ 0.1× port', 10);
+        }
+    }
+    $own = shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); });
+    add_case('Other languages: against MT19937', "`$class::shuffle()`, 10^3 integers", $own,
+             '`MT19937::shuffle()`', shuffle_batch($packed1k, 0, $vshuffle), 'vesk ≤ 1.2× MT19937');
+    add_case('Other languages: against the plain PHP port', "`$class::shuffle()`, 10^3 integers", $own,
+             "`$portClass::shuffle()`",
+             shuffle_batch($packed1k, 0, function (array &$a) use ($port): void { $a = ref_shuffled($port, $a); }),
+             'vesk ≤ 0.1× port');
+    $bytes1k = substr($bytes1m, 0, 1000);
+    add_case('Other languages: against MT19937', "`$class::strShuffle()`, 10^3 bytes",
+             method_batch($g, "strShuffle('$bytes1k')"), '`MT19937::strShuffle()`',
+             method_batch($mt, "strShuffle('$bytes1k')"), 'vesk ≤ 1.2× MT19937', 10);
+}
+
+/* jump(n) against n next() calls, every class that jumps. From 10^9 on,
+ * stepping is timed over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
-foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus'] as $class) {
+foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus', 'PythonRandom', 'NumPyRandomState', 'JavaRandom'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     foreach ($distances as [$distance, $name]) {

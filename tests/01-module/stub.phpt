@@ -17,10 +17,12 @@ foreach ($names as $name) {
 --EXPECT--
 bool(true)
 VESK\GLibCRand: as in the stub
+VESK\JavaRandom: as in the stub
 VESK\MT19937: as in the stub
 VESK\MT19937MB: as in the stub
 VESK\MT19937PHP: as in the stub
 VESK\NumPyRandomState: as in the stub
 VESK\PythonRandom: as in the stub
 VESK\RNGInterface: as in the stub
+VESK\SeedRandom: as in the stub
 VESK\XorShift128Plus: as in the stub

@@ -11,7 +11,7 @@ function draws(VESK\RNGInterface $g): array
     return [$g->next(), $g->next64(), $g->range(-5, 1000), $g->range(0, 2 ** 40), $a, $g->strShuffle('abcdef')];
 }
 
-foreach (VESK_CLASSES as $class) {
+foreach (VESK_ALL_CLASSES as $class) {
     $g = new $class(2024);
     for ($i = 0; $i < 700; $i++) {
         $g->next();
@@ -53,6 +53,8 @@ VESK\MT19937: clone continues, independent
 VESK\MT19937PHP: clone continues, independent
 VESK\MT19937MB: clone continues, independent
 VESK\XorShift128Plus: clone continues, independent
+VESK\JavaRandom: clone continues, independent
+VESK\SeedRandom: clone continues, independent
 Biased declared set 1
 biased slot kept: true
 released

@@ -12,7 +12,7 @@ function wrong_type(string $class, string $given): string
         $type = $class === 'VESK\PythonRandom' ? 'string|int' : 'int';
         return "TypeError: $class::__construct(): Argument #1 (\$seed) must be of type $type, $given given";
     }
-    $type = $class === 'VESK\PythonRandom' ? 'int or string' : 'int';
+    $type = $class === 'VESK\PythonRandom' ? 'string or int' : 'int';
     return "Warning: $class::__construct() expects parameter 1 to be $type, " . ($given === 'stdClass' ? 'object' : $given)
         . " given / 0";
 }

@@ -9,7 +9,7 @@ watch_errors();
  * GLibCRand ring wrapped once. */
 const ADVANCE = [
     'VESK\GLibCRand' => 400, 'VESK\MT19937' => 1000, 'VESK\MT19937PHP' => 1000, 'VESK\MT19937MB' => 1000,
-    'VESK\XorShift128Plus' => 10,
+    'VESK\XorShift128Plus' => 10, 'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300,
 ];
 
 function decorate(VESK\RNGInterface $g): void
@@ -53,7 +53,7 @@ $ways = [
     },
 ];
 
-foreach (VESK_CLASSES as $class) {
+foreach (VESK_ALL_CLASSES as $class) {
     foreach ($ways as $way => $restore) {
         $g = advanced($class, 20261222, ADVANCE[$class]);
         decorate($g);
@@ -85,4 +85,8 @@ VESK\MT19937MB in an array twice: draws match, properties equal, one shared obje
 VESK\XorShift128Plus engine: draws match, properties equal, one shared object, reference kept
 VESK\XorShift128Plus in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\XorShift128Plus payload methods: draws match, properties equal, one shared object, reference kept
+VESK\JavaRandom engine: draws match, properties equal, one shared object, reference kept
+VESK\JavaRandom in an array twice: draws match, properties equal, one shared object, reference kept
+VESK\SeedRandom engine: draws match, properties equal, one shared object, reference kept
+VESK\SeedRandom in an array twice: draws match, properties equal, one shared object, reference kept
 other seed differs: true

@@ -7,7 +7,7 @@ require __DIR__ . '/../lib/common.inc';
 // Each order of the steps below leaves three objects that must draw alike.
 $steps = ['clone', 'serialize', 'release-source'];
 $orders = [[0, 1, 2], [0, 2, 1], [1, 0, 2], [1, 2, 0], [2, 0, 1], [2, 1, 0]];
-foreach (VESK_CLASSES as $class) {
+foreach (VESK_ALL_CLASSES as $class) {
     $ok = 0;
     foreach ($orders as $order) {
         $source = new $class(31);
@@ -80,6 +80,8 @@ VESK\MT19937: 6 of 6 orders agree
 VESK\MT19937PHP: 6 of 6 orders agree
 VESK\MT19937MB: 6 of 6 orders agree
 VESK\XorShift128Plus: 6 of 6 orders agree
+VESK\JavaRandom: 6 of 6 orders agree
+VESK\SeedRandom: 6 of 6 orders agree
 clone failed: no clones
 source intact: true
 clone drew from its copy: true

@@ -51,7 +51,7 @@ function permutation_index(array $p): int
     return $index;
 }
 
-foreach (VESK_CLASSES as $class) {
+foreach (VESK_ALL_CLASSES as $class) {
     $g = new $class(123456789);
     $failed = [];
     foreach ($cases as [$label, $cells, $cell]) {
@@ -72,3 +72,5 @@ VESK\MT19937: uniform
 VESK\MT19937PHP: uniform
 VESK\MT19937MB: uniform
 VESK\XorShift128Plus: uniform
+VESK\JavaRandom: uniform
+VESK\SeedRandom: uniform

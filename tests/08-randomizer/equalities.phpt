@@ -11,7 +11,9 @@ const SPANS = [
     [0, 0], [0, 1], [0, 99], [-1000, 1000], [5, 2 ** 31], [0, 0xFFFFFFFE], [0, 0xFFFFFFFF], [0, 2 ** 32],
     [-2 ** 40, 2 ** 40], [2 ** 53 + 1, 2 ** 53 + 3], [PHP_INT_MIN, -1], [0, PHP_INT_MAX], [PHP_INT_MIN, PHP_INT_MAX],
 ];
-const SAMPLING = ['VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'];
+const SAMPLING = [
+    'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\JavaRandom', 'VESK\SeedRandom',
+];
 
 /* Arrays for the shuffles and the picks: a list, string keys, holes. */
 function arrays(): array
@@ -73,7 +75,7 @@ function rows(string $class): array
     return $rows;
 }
 
-foreach (VESK_CLASSES as $class) {
+foreach (VESK_ALL_CLASSES as $class) {
     $rows = rows($class);
     $differs = [];
     foreach (SEEDS as $seed) {
@@ -104,3 +106,5 @@ VESK\MT19937: 45 rows, all equal
 VESK\MT19937PHP: 45 rows, all equal
 VESK\MT19937MB: 45 rows, all equal
 VESK\XorShift128Plus: 45 rows, all equal
+VESK\JavaRandom: 45 rows, all equal
+VESK\SeedRandom: 45 rows, all equal

@@ -11,7 +11,7 @@ $pairs = [
     [3, (1 << 62) + (1 << 61) + 77],
 ];
 // MT19937MB jumps as MT19937 does: its draws are the same.
-foreach (array_diff(VESK_CLASSES, ['VESK\MT19937MB']) as $class) {
+foreach (array_diff(VESK_ALL_CLASSES, ['VESK\MT19937MB', 'VESK\SeedRandom']) as $class) {
     $bad = [];
     foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
         foreach ($cases as [$a, $b]) {
@@ -34,3 +34,4 @@ VESK\GLibCRand: adds up
 VESK\MT19937: adds up
 VESK\MT19937PHP: adds up
 VESK\XorShift128Plus: adds up
+VESK\JavaRandom: adds up

@@ -32,3 +32,5 @@ MT19937MB Randomizer continues as on amd64
 XorShift128Plus Randomizer continues as on amd64
 PythonRandom Randomizer continues as on amd64
 NumPyRandomState Randomizer continues as on amd64
+JavaRandom Randomizer continues as on amd64
+SeedRandom Randomizer continues as on amd64

@@ -58,3 +58,5 @@ MT19937MB state continues as on amd64
 XorShift128Plus payload continues as on amd64
 PythonRandom state continues as on amd64
 NumPyRandomState state continues as on amd64
+JavaRandom state continues as on amd64
+SeedRandom state continues as on amd64

@@ -14,6 +14,7 @@ docs/README.md: no examples
 docs/benchmarks.md: no examples
 docs/engine.md: every example prints what it shows
 docs/glibcrand.md: every example prints what it shows
+docs/javarandom.md: every example prints what it shows
 docs/jump.md: every example prints what it shows
 docs/limits.md: every example prints what it shows
 docs/mt19937.md: every example prints what it shows
@@ -23,6 +24,7 @@ docs/numpyrandomstate.md: every example prints what it shows
 docs/pythonrandom.md: every example prints what it shows
 docs/ranges.md: every example prints what it shows
 docs/rnginterface.md: every example prints what it shows
+docs/seedrandom.md: every example prints what it shows
 docs/serialization.md: every example prints what it shows
 docs/testing.md: no examples
 docs/xorshift128plus.md: every example prints what it shows

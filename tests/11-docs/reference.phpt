@@ -109,10 +109,12 @@ foreach ($declared as $name => $class) {
 --EXPECT--
 VESK\Engine: every method as declared
 VESK\GLibCRand: every method as declared
+VESK\JavaRandom: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared
 VESK\NumPyRandomState: every method as declared
 VESK\PythonRandom: every method as declared
 VESK\RNGInterface: every method as declared
+VESK\SeedRandom: every method as declared
 VESK\XorShift128Plus: every method as declared

@@ -1,7 +1,7 @@
 <?php
 /*
  * Fuzzer of vesk's state restoring. Mutates valid payloads of GLibCRand and
- * XorShift128Plus and __serialize() arrays of all five classes, feeds them to
+ * XorShift128Plus and __serialize() arrays of every class, feeds them to
  * ->unserialize(), ->__unserialize() and the engine's unserialize() (C: and
  * O: envelopes), and checks every case against a model of the rules:
  *
@@ -32,6 +32,7 @@ const FZ_DEEP_NESTING = 4100;
 const FZ_PAYLOAD_CLASSES = ['VESK\GLibCRand', 'VESK\XorShift128Plus'];
 const FZ_ALL_CLASSES = [
     'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
+    'VESK\JavaRandom', 'VESK\SeedRandom',
 ];
 
 /* Values put where a state integer belongs. */
@@ -42,6 +43,7 @@ const FZ_SPECIAL_TOKENS = [
     'd:1.5;', 'd:1;', 'd:NAN;', 'd:INF;', 'd:-0;', 's:1:"5";', 's:0:"";', 'b:1;', 'b:0;', 'N;', 'a:0:{}',
     'a:1:{i:0;i:1;}', 'O:8:"stdClass":0:{}', 'R:1;', 'r:1;', 'R:2;', 'r:2;', 'R:0;', 'R:346;', 'r:999;',
     'C:20:"VESK\XorShift128Plus":0:{}', 'm:', 'r:', '}', ';', '',
+    'i:255;', 'i:256;', 'i:281474976710655;', 'i:281474976710656;',
 ];
 
 function fz_chance(int $perMille): bool
@@ -124,7 +126,8 @@ function fz_object(string $class): object
 
 function fz_state_count(string $class): int
 {
-    return ['VESK\GLibCRand' => 345, 'VESK\XorShift128Plus' => 2][$class] ?? 625;
+    return ['VESK\GLibCRand' => 345, 'VESK\XorShift128Plus' => 2, 'VESK\JavaRandom' => 1, 'VESK\SeedRandom' => 258][$class]
+        ?? 625;
 }
 
 function fz_accepts(string $class, int $i, int $v): bool
@@ -135,11 +138,18 @@ function fz_accepts(string $class, int $i, int $v): bool
     if ($class === 'VESK\XorShift128Plus') {
         return true;
     }
+    if ($class === 'VESK\JavaRandom') {
+        return $v >= 0 && $v < 2 ** 48;
+    }
+    if ($class === 'VESK\SeedRandom') {
+        return $v >= 0 && $v <= 255;
+    }
     return $v >= 0 && $v <= ($i < 624 ? 0xFFFFFFFF : 624);
 }
 
-/* Whether accepted integers, whole, are a state that draws more than one
- * value: the recurrence reads some set bit of it. */
+/* Whether accepted integers, whole, are a state the generator reaches and
+ * that draws more than one value: the recurrence reads some set bit of it;
+ * SeedRandom's 256 bytes after the indices are a permutation. */
 function fz_reachable(string $class, array $ints): bool
 {
     if ($class === 'VESK\GLibCRand') {
@@ -152,6 +162,14 @@ function fz_reachable(string $class, array $ints): bool
     }
     if ($class === 'VESK\XorShift128Plus') {
         return ($ints[0] | $ints[1]) !== 0;
+    }
+    if ($class === 'VESK\JavaRandom') {
+        return true;
+    }
+    if ($class === 'VESK\SeedRandom') {
+        $bytes = array_slice($ints, 2);
+        sort($bytes);
+        return $bytes === range(0, 255);
     }
     $read = $ints[0] & ($class === 'VESK\MT19937PHP' ? 0x80000001 : 0x80000000);
     return $read !== 0 || max(array_slice($ints, 1, 623)) !== 0;

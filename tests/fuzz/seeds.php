@@ -31,7 +31,8 @@ $header = file_get_contents(__DIR__ . '/harness/subclasses.h');
 preg_match('/R"PHP\((.*)\)PHP"/s', $header, $m) or die("no PHP code in tests/fuzz/harness/subclasses.h\n");
 eval($m[1]);
 
-$classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'];
+$classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
+    'VESK\JavaRandom', 'VESK\SeedRandom'];
 $subclasses = array_filter(get_declared_classes(), function ($c) { return strncmp($c, 'VeskFuzz\\', 9) === 0; });
 // An unseeded object's state is not saved: Unseeded gives no payload.
 $all = array_diff(array_merge($classes, $subclasses), ['VeskFuzz\Unseeded']);
@@ -114,10 +115,12 @@ for ($k = 0; $k < 10; $k++) {
         seed('calls', $program);
     }
 }
-/* The same with the newer call that makes a PythonRandom or NumPyRandomState
- * first (selector 255), seeded with an int, a string or any value. */
-for ($k = 0; $k < 8; $k++) {
-    $program = chr(0) . chr(255) . chr($k % 2) . chr(1) . chr($k >> 1) . str_repeat(chr(7), 8);
+/* The same with the newer call that makes a PythonRandom, NumPyRandomState,
+ * JavaRandom or SeedRandom first (selector 255), seeded with any value, a
+ * string (UTF-8 text or not), an int or one NumPy takes. */
+for ($k = 0; $k < 16; $k++) {
+    $program = chr(0) . chr(255) . chr($k % 4) . chr(1) . chr($k >> 2);
+    $program .= ($k >> 2) === 1 ? chr(12) . ($k & 1 ? "h\xc3\xa9llo w\xc3\xb6rl" : "\xc3(\xff abcdefgh") : str_repeat(chr(7), 8);
     for ($i = 0; $i < 24; $i++) {
         $program .= chr(mt_rand(0, 255));
     }

@@ -3,26 +3,20 @@ The draws in machines.expect, which every machine must print, are the reference 
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
-require __DIR__ . '/../lib/reference.inc';
-require __DIR__ . '/../lib/python_ports.inc';
+require __DIR__ . '/../lib/languages.inc';
 require __DIR__ . '/../10-machines/machines.inc';
 
-/* The RNGInterface methods, on the reference model: the plain PHP ports for
- * the classes of other languages' generators. */
+/* The RNGInterface methods and nextFloat(), on the reference model. */
 final class MachineRef
 {
-    private const PORTS = ['VESK\PythonRandom' => 'RefPythonRandom', 'VESK\NumPyRandomState' => 'RefNumPyRandomState'];
-
     public $ref;
 
     public function __construct(string $class, $seed)
     {
-        $port = self::PORTS[$class] ?? null;
-        $this->ref = $port ? new $port($seed) : new VeskRef(substr($class, 5), $seed);
+        $this->ref = ref_model($class, $seed);
     }
 
     public function nextFloat(): float { return $this->ref->nextFloat(); }
-
     public function next(): int { return $this->ref->next(); }
     public function next64(): int { return $this->ref->next64(); }
     public function range(int $min, int $max) { return $this->ref->range($min, $max); }
@@ -31,10 +25,7 @@ final class MachineRef
 
     public function shuffle(array &$a): bool
     {
-        if ($this->ref instanceof RefMT19937Language) {
-            return $this->ref->shuffle($a);
-        }
-        $a = $this->ref->shuffle($a);
+        $a = ref_shuffled($this->ref, $a);
         return true;
     }
 }
@@ -46,31 +37,21 @@ $expected = array_values(array_filter($expected, function ($line) {
 
 $randomizer = null;
 if (PHP_VERSION_ID >= 80200) {
-    /* What VESK\Engine::generate() gives, from the model's raw draws: 3 bytes,
-     * bits 7 to 30 of glibc's draw; 4 bytes, the Mersenne Twister's draw; 8
-     * bytes, xorshift128+'s output. */
+    /* What VESK\Engine::generate() gives: the model's raw draw, its uniform
+     * bytes little-endian. */
     final class MachineRefBytes implements Random\Engine
     {
         private $ref;
-        private $short;
 
-        public function __construct(MachineRef $g, string $short)
+        public function __construct(MachineRef $g)
         {
             $this->ref = $g->ref;
-            $this->short = $short;
         }
 
         public function generate(): string
         {
-            $src = $this->ref->source();
-            switch ($this->short) {
-                case 'GLibCRand':
-                    return substr(pack('V', $src->next32() >> 7), 0, 3);
-                case 'XorShift128Plus':
-                    return pack('P', $src->next64());
-                default:
-                    return pack('V', $src->next32());
-            }
+            [$value, $size] = $this->ref->rawDraw();
+            return substr(pack('P', $value), 0, $size);
         }
     }
 
@@ -82,35 +63,26 @@ if (PHP_VERSION_ID >= 80200) {
         private $php;
         private $ref;
 
-        public function __construct(MachineRef $g, string $short)
+        public function __construct(MachineRef $g)
         {
             $this->ref = $g->ref;
-            $this->php = new Random\Randomizer(new MachineRefBytes($g, $short));
+            $this->php = new Random\Randomizer(new MachineRefBytes($g));
         }
 
         public function nextInt(): int { return $this->php->nextInt(); }
         public function getBytes(int $n): string { return $this->php->getBytes($n); }
         public function getInt(int $min, int $max): int { return $this->ref->rangeSlot($min, $max); }
-        public function shuffleArray(array $a): array
-        {
-            if ($this->ref instanceof RefMT19937Language) {
-                $this->ref->shuffle($a);
-                return $a;
-            }
-            return $this->ref->shuffle($a);
-        }
+        public function shuffleArray(array $a): array { return ref_shuffled($this->ref, $a); }
         public function shuffleBytes(string $s): string { return $this->ref->strShuffle($s); }
         public function pickArrayKeys(array $a, int $num): array { return (array)$this->ref->arrayRand($a, $num); }
     }
 
-    $randomizer = function (MachineRef $g) use (&$current) {
-        return new MachineRefRandomizer($g, $current);
+    $randomizer = function (MachineRef $g) {
+        return new MachineRefRandomizer($g);
     };
 }
 
-$current = null;
-$model = machine_lines(function (string $class, $seed) use (&$current) {
-    $current = substr($class, 5);
+$model = machine_lines(function (string $class, $seed) {
     return new MachineRef($class, $seed);
 }, $randomizer, function () {
     return [];

@@ -1,5 +1,5 @@
 // The GF(2) polynomial arithmetic (src/generators/gf2_poly.h) and the
-// generators' jumps built on it, without PHP.
+// generators' jumps, without PHP.
 //
 // The characteristic polynomials the cores keep as constants are derived
 // again here by Berlekamp-Massey over output bits; x^n mod phi is checked
@@ -7,7 +7,8 @@
 // polynomial for xorshift128+ (23, 18, 5); the xorshift128+ jump against
 // powers of the step's 128 x 128 bit matrix; and every jump against stepping
 // the same distance and against glibc's and the standard library's own
-// generators.
+// generators; JavaRandom's affine jump, which needs no polynomial, against
+// stepping and its full period.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "generators/gf2_poly.h"
 #include "berlekamp_massey.h"
 #include "generators/glibcrand_core.h"
+#include "generators/java_random_core.h"
 #include "generators/mt19937_core.h"
 #include "generators/xorshift128plus_core.h"
 
@@ -486,6 +488,39 @@ TEST(Jump, GLibCRandAddsUp)
     glibcrand::jump(two, p2, a + b);
     EXPECT_EQ(p1, p2);
     EXPECT_EQ(std::memcmp(one, two, sizeof one), 0);
+}
+
+// JavaRandom -------------------------------------------------------------------
+
+TEST(Jump, JavaRandomEqualsStepping)
+{
+    for (int64_t seed : {int64_t{0}, int64_t{42}, INT64_MIN}) {
+        uint64_t stepped = vesk::java_random::scramble(seed);
+        const uint64_t from = stepped;
+        uint64_t done = 0;
+        for (uint64_t n : distances()) {
+            while (done < n) {
+                vesk::java_random::next_int(stepped);
+                done++;
+            }
+            uint64_t jumped = from;
+            vesk::java_random::jump(jumped, n);
+            ASSERT_EQ(jumped, stepped) << "seed " << seed << ", n " << n;
+        }
+    }
+}
+
+// The generator meets the Hull-Dobell conditions, so its period is the whole
+// of 2^48: jump(2^48) leaves every state where it was, jump(2^47) none.
+TEST(Jump, JavaRandomPeriod)
+{
+    for (uint64_t x : {uint64_t{0}, uint64_t{1}, vesk::java_random::MASK, uint64_t{0x123456789ABC}}) {
+        uint64_t full = x, half = x;
+        vesk::java_random::jump(full, uint64_t{1} << 48);
+        vesk::java_random::jump(half, uint64_t{1} << 47);
+        EXPECT_EQ(full, x);
+        EXPECT_NE(half, x);
+    }
 }
 
 } // namespace

@@ -28,9 +28,10 @@ class Peeking extends \VESK\MT19937 {
     public $seen;
     public function __clone() {
         $saved = $this->__serialize();
-        $this->seen = [$this->next(), $this->next64()];
+        $seen = [$this->next(), $this->next64()];
         $this->jump(5);
         $this->__unserialize($saved);
+        $this->seen = $seen;
     }
 }
 class Nested extends \VESK\GLibCRand {

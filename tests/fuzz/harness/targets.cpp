@@ -82,12 +82,12 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[7];
+    zend_class_entry *vesk[9];
 };
 
-const char *const vesk_names[7] = {
+const char *const vesk_names[9] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
-    "VESK\\PythonRandom", "VESK\\NumPyRandomState",
+    "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom",
 };
 
 const Classes &classes()
@@ -100,7 +100,7 @@ const Classes &classes()
         for (size_t i = 0; i < std::size(vesk_names); i++) {
             c.vesk[i] = lookup(vesk_names[i]);
         }
-        if (!c.rng_interface || !c.vesk[0] || !c.vesk[4]) {
+        if (!c.rng_interface || std::find(std::begin(c.vesk), std::end(c.vesk), nullptr) != std::end(c.vesk)) {
             fail("vesk is not loaded");
         }
     }
@@ -204,12 +204,18 @@ bool clone_is_public(const zend_class_entry *ce)
     return !ce->clone || (ce->clone->common.fn_flags & ZEND_ACC_PUBLIC);
 }
 
+bool declares(const zval *object, const char *name)
+{
+    return zend_hash_str_exists(&Z_OBJCE_P(object)->properties_info, name, strlen(name));
+}
+
 /* What the subclasses whose __clone() works on the copy must see: Peeking's
  * saw the source's next draws, Nested's inner clone holds the source's
- * state. */
+ * state. Only the classes that declare these properties are asked: any
+ * other may hold them as members that a restore gave it. */
 void check_clone_hooks(zval *copy, zval *state)
 {
-    zval *seen = property(copy, "seen");
+    zval *seen = declares(copy, "seen") ? property(copy, "seen") : nullptr;
     if (seen && Z_TYPE_P(seen) == IS_ARRAY) {
         zval probe, r, args[1];
         object_init_ex(&probe, classes().vesk[1]);
@@ -235,7 +241,7 @@ void check_clone_hooks(zval *copy, zval *state)
         zval_ptr_dtor(&args[0]);
         zval_ptr_dtor(&probe);
     }
-    zval *inner = property(copy, "inner");
+    zval *inner = declares(copy, "inner") ? property(copy, "inner") : nullptr;
     if (inner && Z_TYPE_P(inner) == IS_OBJECT && Z_OBJCE_P(inner) == Z_OBJCE_P(copy)) {
         zval inner_state;
         if (state_of(inner, &inner_state) && !zend_is_identical(&inner_state, state)) {
@@ -263,8 +269,7 @@ bool clone_of(zval *v, zval *out)
     }
     zval state;
     ZVAL_UNDEF(&state);
-    if (zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("seen")) ||
-        zend_hash_str_exists(&Z_OBJCE_P(v)->properties_info, ZEND_STRL("inner"))) {
+    if (declares(v, "seen") || declares(v, "inner")) {
         state_of(v, &state);
     }
     zend_object *copy = Z_OBJ_HT_P(v)->clone_obj(Z_OBJ_P(v));
@@ -1775,13 +1780,13 @@ void Program::newer_op(zval *s, uint32_t k)
     const Classes &c = classes();
     if (k == 15) { /* 255: new of a class of another language's generator, seeded with an int, a string or any value */
         zval obj;
-        object_init_ex(&obj, classes().vesk[5 + in.below(2)]);
+        object_init_ex(&obj, classes().vesk[5 + in.below(4)]);
         if (in.below(6) != 0) {
             uint32_t kind = in.below(4);
             if (kind == 0) {
                 value(&arg, 1);
             } else if (kind == 1) {
-                std::string bytes = in.bytes(in.below(80));
+                std::string bytes = in.bytes(in.below(300));
                 ZVAL_STRINGL(&arg, bytes.data(), bytes.size());
             } else {
                 ZVAL_LONG(&arg, kind == 2 ? in.integer() : in.integer() & 0xFFFFFFFF); /* one NumPy takes */
@@ -1905,6 +1910,9 @@ void Program::run()
     }
 }
 
+/* new JavaRandom or SeedRandom, or the constructor called again on what the
+ * slot holds, with an int, any bytes as text (UTF-8 or not) or any value; or
+ * an object whose constructor never ran. */
 } // namespace
 
 void vesk_fuzz_calls(const uint8_t *data, size_t size)

@@ -1,0 +1,117 @@
+/* VESK\JavaRandom: java.util.Random (generators/java_random_core.h), with
+ * Java's own rules for a bounded int and long and for a double, which the
+ * shuffles and strShuffle() take through the range slot. The raw draw of a
+ * Randomizer is nextInt(). */
+#include "common/methods.h"
+#include "generators/java_random_core.h"
+
+#include "vesk_arginfo.h"
+#include "common/payload.h"
+
+struct vesk_java_random {
+    uint64_t seed; /* the 48-bit state */
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_java_random);
+
+zend_class_entry *ce_VESK_JavaRandom = nullptr;
+
+static zend_object_handlers vesk_java_random_handlers;
+
+namespace java = vesk::java_random;
+
+static vesk_java_random *vesk_java_random_of(vesk_rng *rng)
+{
+    return static_cast<vesk_java_random *>(rng->obj);
+}
+
+static uint32_t vesk_java_random_next32(vesk_rng *rng)
+{
+    return static_cast<uint32_t>(java::next_int(vesk_java_random_of(rng)->seed));
+}
+
+static int64_t vesk_java_random_range(vesk_rng *rng, int64_t min, int64_t max)
+{
+    return java::range(vesk_java_random_of(rng)->seed, min, max);
+}
+
+/* The raw draw of a Randomizer: nextInt(), four bytes. */
+static vesk_random_draw vesk_java_random_raw(vesk_rng *rng)
+{
+    return {vesk_java_random_next32(rng), 4};
+}
+
+/* No shared reduction takes 64-bit draws from this record. */
+static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range, nullptr,
+                                                          vesk_java_random_raw};
+
+/* The one-call methods, drawing straight from the block. */
+struct vesk_java_random_kind {
+    using block = vesk_java_random;
+    static zend_long next(block *j) { return static_cast<uint32_t>(java::next_int(j->seed)) >> 1; }
+    static zend_long next64(block *j)
+    {
+        return static_cast<zend_long>(static_cast<uint64_t>(java::next_long(j->seed)) >> 1);
+    }
+    static int64_t range(block *j, int64_t min, int64_t max) { return java::range(j->seed, min, max); }
+    static double next_float(block *j) { return java::next_double(j->seed); }
+    static void jump(block *j, uint64_t advance) { java::jump(j->seed, advance); }
+};
+
+static zend_object *vesk_java_random_create(zend_class_entry *ce)
+{
+    return vesk_object_create<vesk_java_random>(ce, &vesk_java_random_handlers, vesk_java_random_slots);
+}
+
+static zend_object *vesk_java_random_clone(vesk_clone_arg source)
+{
+    return vesk_object_clone<vesk_java_random>(vesk_clone_source(source), vesk_java_random_create);
+}
+
+static ZEND_METHOD(VESK_JavaRandom, __construct)
+{
+    zend_long seed;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_LONG(seed)
+    ZEND_PARSE_PARAMETERS_END();
+    vesk_block<vesk_java_random>(Z_OBJ_P(ZEND_THIS))->seed = java::scramble(seed);
+}
+
+/* Saved state: the 48-bit seed; no other value is a state. */
+static bool vesk_java_random_accepts(uint32_t, zend_long value)
+{
+    return value >= 0 && static_cast<uint64_t>(value) <= java::MASK;
+}
+
+static void vesk_java_random_save(zend_object *object, zend_long *values)
+{
+    values[0] = static_cast<zend_long>(vesk_block<vesk_java_random>(object)->seed);
+}
+
+static void vesk_java_random_load(zend_object *object, const zend_long *values)
+{
+    vesk_block<vesk_java_random>(object)->seed = static_cast<uint64_t>(values[0]);
+}
+
+static constexpr vesk_state_codec vesk_java_random_codec = {1, vesk_java_random_accepts, vesk_java_random_save,
+                                                            vesk_java_random_load};
+
+VESK_STATE_METHODS(VESK_JavaRandom, vesk_java_random_codec)
+
+static const zend_function_entry vesk_java_random_methods[] = {
+    ZEND_ME(VESK_JavaRandom, __construct, arginfo_class_VESK_JavaRandom___construct, ZEND_ACC_PUBLIC)
+    VESK_RNG_METHOD_ENTRIES(vesk_java_random_kind, vesk_method_array_rand)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_java_random_kind>, arginfo_class_VESK_JavaRandom_nextFloat,
+                ZEND_ACC_PUBLIC)
+    ZEND_FENTRY(jump, vesk_method_jump<vesk_java_random_kind>, arginfo_class_VESK_JavaRandom_jump, ZEND_ACC_PUBLIC)
+    VESK_STATE_METHOD_ENTRIES(VESK_JavaRandom)
+    ZEND_FE_END
+};
+
+void vesk_register_java_random()
+{
+    ce_VESK_JavaRandom = vesk_register_class("VESK\\JavaRandom", vesk_java_random_methods, vesk_java_random_create,
+                                             false);
+    vesk_init_handlers(&vesk_java_random_handlers, offsetof(vesk_java_random, std), vesk_java_random_clone);
+}

@@ -1,0 +1,171 @@
+/* VESK\SeedRandom: seedrandom(seed) of the npm package, ARC4
+ * (generators/seedrandom_core.h), with JavaScript's Math.floor(rng() * n)
+ * for a range. The raw draw of a Randomizer is int32() as unsigned; ARC4
+ * has no jump. */
+#include "common/methods.h"
+#include "generators/seedrandom_core.h"
+
+#include "vesk_arginfo.h"
+#include "common/payload.h"
+
+struct vesk_seedrandom {
+    vesk::seedrandom::arc4 arc4;
+    vesk_rng *rng;
+    zend_object std;
+};
+VESK_BLOCK_LAYOUT(vesk_seedrandom);
+
+zend_class_entry *ce_VESK_SeedRandom = nullptr;
+
+static zend_object_handlers vesk_seedrandom_handlers;
+
+namespace sr = vesk::seedrandom;
+
+static sr::arc4 &vesk_seedrandom_of(vesk_rng *rng)
+{
+    return static_cast<vesk_seedrandom *>(rng->obj)->arc4;
+}
+
+static uint32_t vesk_seedrandom_next32(vesk_rng *rng)
+{
+    return static_cast<uint32_t>(sr::take(vesk_seedrandom_of(rng), 4));
+}
+
+static int64_t vesk_seedrandom_range(vesk_rng *rng, int64_t min, int64_t max)
+{
+    return sr::range(vesk_seedrandom_of(rng), min, max);
+}
+
+/* The raw draw of a Randomizer: int32() as unsigned, four bytes. */
+static vesk_random_draw vesk_seedrandom_raw(vesk_rng *rng)
+{
+    return {vesk_seedrandom_next32(rng), 4};
+}
+
+static constexpr vesk_rng_slots vesk_seedrandom_slots = {vesk_seedrandom_next32, vesk_seedrandom_range, nullptr,
+                                                         vesk_seedrandom_raw};
+
+/* The one-call methods, drawing straight from the block. next64() is two
+ * int32() values, the first high: eight bytes, the first highest. */
+struct vesk_seedrandom_kind {
+    using block = vesk_seedrandom;
+    static zend_long next(block *g) { return static_cast<zend_long>(sr::take(g->arc4, 4) >> 1); }
+    static zend_long next64(block *g) { return static_cast<zend_long>(sr::take(g->arc4, 8) >> 1); }
+    static int64_t range(block *g, int64_t min, int64_t max) { return sr::range(g->arc4, min, max); }
+    static double next_float(block *g) { return sr::next_double(g->arc4); }
+};
+
+/* An object whose constructor never runs holds the unkeyed permutation,
+ * which draws as any other. */
+static zend_object *vesk_seedrandom_create(zend_class_entry *ce)
+{
+    zend_object *object = vesk_object_create<vesk_seedrandom>(ce, &vesk_seedrandom_handlers, vesk_seedrandom_slots);
+    sr::reset(vesk_block<vesk_seedrandom>(object)->arc4);
+    return object;
+}
+
+static zend_object *vesk_seedrandom_clone(vesk_clone_arg source)
+{
+    return vesk_object_clone<vesk_seedrandom>(vesk_clone_source(source), vesk_seedrandom_create);
+}
+
+/* An int seed is the JavaScript number nearest it; a string seed is its
+ * UTF-8 text. Nothing changes on an error. */
+static ZEND_METHOD(VESK_SeedRandom, __construct)
+{
+    zval *seed;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(seed)
+    ZEND_PARSE_PARAMETERS_END();
+
+    sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(Z_OBJ_P(ZEND_THIS))->arc4;
+    if (Z_TYPE_P(seed) == IS_LONG) {
+        sr::seed_number(arc4, Z_LVAL_P(seed));
+    } else if (Z_TYPE_P(seed) != IS_STRING) {
+        vesk_seed_type_error(seed, true);
+    } else if (!sr::seed_text(arc4, Z_STRVAL_P(seed), Z_STRLEN_P(seed))) {
+        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be valid UTF-8");
+    }
+}
+
+/* int32(): four bytes as a signed 32-bit integer. */
+static ZEND_METHOD(VESK_SeedRandom, int32)
+{
+    VESK_PARSE_NO_ARGUMENTS();
+    auto &arc4 = vesk_block<vesk_seedrandom>(Z_OBJ_P(ZEND_THIS))->arc4;
+    RETURN_LONG(static_cast<int32_t>(static_cast<uint32_t>(sr::take(arc4, 4))));
+}
+
+/* quick(): four bytes over 2^32. */
+static ZEND_METHOD(VESK_SeedRandom, quick)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+    auto &arc4 = vesk_block<vesk_seedrandom>(Z_OBJ_P(ZEND_THIS))->arc4;
+    RETURN_DOUBLE(static_cast<double>(sr::take(arc4, 4)) * 0x1p-32);
+}
+
+/* Saved state: the indices i and j, then the 256 bytes of the permutation.
+ * Bytes that are no permutation are no state the cipher reaches, and some
+ * would draw one value forever. */
+constexpr uint32_t VESK_SEEDRANDOM_STATE = 2 + sr::WIDTH;
+
+static bool vesk_seedrandom_accepts(uint32_t, zend_long value)
+{
+    return value >= 0 && value < sr::WIDTH;
+}
+
+static bool vesk_seedrandom_permutation(const zend_long *values)
+{
+    bool seen[sr::WIDTH] = {};
+    for (uint32_t k = 2; k < VESK_SEEDRANDOM_STATE; k++) {
+        if (seen[values[k]]) {
+            return false;
+        }
+        seen[values[k]] = true;
+    }
+    return true;
+}
+
+static void vesk_seedrandom_save(zend_object *object, zend_long *values)
+{
+    const sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
+    values[0] = arc4.i;
+    values[1] = arc4.j;
+    for (int k = 0; k < sr::WIDTH; k++) {
+        values[2 + k] = arc4.s[k];
+    }
+}
+
+static void vesk_seedrandom_load(zend_object *object, const zend_long *values)
+{
+    sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
+    arc4.i = static_cast<uint8_t>(values[0]);
+    arc4.j = static_cast<uint8_t>(values[1]);
+    for (int k = 0; k < sr::WIDTH; k++) {
+        arc4.s[k] = static_cast<uint8_t>(values[2 + k]);
+    }
+}
+
+static constexpr vesk_state_codec vesk_seedrandom_codec = {VESK_SEEDRANDOM_STATE, vesk_seedrandom_accepts,
+                                                           vesk_seedrandom_save, vesk_seedrandom_load,
+                                                           vesk_seedrandom_permutation};
+
+VESK_STATE_METHODS(VESK_SeedRandom, vesk_seedrandom_codec)
+
+static const zend_function_entry vesk_seedrandom_methods[] = {
+    ZEND_ME(VESK_SeedRandom, __construct, arginfo_class_VESK_SeedRandom___construct, ZEND_ACC_PUBLIC)
+    VESK_RNG_METHOD_ENTRIES(vesk_seedrandom_kind, vesk_method_array_rand)
+    ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_seedrandom_kind>, arginfo_class_VESK_SeedRandom_nextFloat,
+                ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_SeedRandom, int32, arginfo_class_VESK_SeedRandom_int32, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_SeedRandom, quick, arginfo_class_VESK_SeedRandom_quick, ZEND_ACC_PUBLIC)
+    VESK_STATE_METHOD_ENTRIES(VESK_SeedRandom)
+    ZEND_FE_END
+};
+
+void vesk_register_seedrandom()
+{
+    ce_VESK_SeedRandom = vesk_register_class("VESK\\SeedRandom", vesk_seedrandom_methods, vesk_seedrandom_create,
+                                             false);
+    vesk_init_handlers(&vesk_seedrandom_handlers, offsetof(vesk_seedrandom, std), vesk_seedrandom_clone);
+}

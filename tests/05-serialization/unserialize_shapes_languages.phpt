@@ -1,0 +1,55 @@
+--TEST--
+__unserialize() of JavaRandom and SeedRandom refuses data of any other shape, a seed outside 48 bits, indices and bytes outside 0 ... 255
+--FILE--
+<?php
+require __DIR__ . '/shapes.inc';
+watch_errors();
+
+$java = ['VESK\JavaRandom'];
+$seedrandom = ['VESK\SeedRandom'];
+run_shapes(array_merge($java, $seedrandom), [
+    'seed -1' => [0, -1, $java],
+    'seed 2^48' => [0, 2 ** 48, $java],
+    'seed PHP_INT_MIN' => [0, PHP_INT_MIN, $java],
+    'accepted: seed 2^48 - 1' => [0, 2 ** 48 - 1, $java],
+    'i 256' => [0, 256, $seedrandom],
+    'j -1' => [1, -1, $seedrandom],
+    'first byte 256' => [2, 256, $seedrandom],
+    'last byte -1' => [257, -1, $seedrandom],
+    'accepted: i 255' => [0, 255, $seedrandom],
+    'accepted: j 0' => [1, 0, $seedrandom],
+]);
+?>
+--EXPECT--
+valid data: restored
+empty array: ErrorException(0): Invalid serialization data for <class> object; unchanged
+properties only: ErrorException(0): Invalid serialization data for <class> object; unchanged
+a third element: ErrorException(0): Invalid serialization data for <class> object; unchanged
+keys 1 and 2: ErrorException(0): Invalid serialization data for <class> object; unchanged
+string keys: ErrorException(0): Invalid serialization data for <class> object; unchanged
+properties null: ErrorException(0): Invalid serialization data for <class> object; unchanged
+properties a string: ErrorException(0): Invalid serialization data for <class> object; unchanged
+properties an object: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state a string: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state an object: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state empty: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one short: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state keys from 1: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state string keys: ErrorException(0): Invalid serialization data for <class> object; unchanged
+first integer a float: ErrorException(0): Invalid serialization data for <class> object; unchanged
+first integer a numeric string: ErrorException(0): Invalid serialization data for <class> object; unchanged
+second integer true: ErrorException(0): Invalid serialization data for <class> object; unchanged
+last integer null: ErrorException(0): Invalid serialization data for <class> object; unchanged
+last integer an array: ErrorException(0): Invalid serialization data for <class> object; unchanged
+seed -1: ErrorException(0): Invalid serialization data for <class> object; unchanged
+seed 2^48: ErrorException(0): Invalid serialization data for <class> object; unchanged
+seed PHP_INT_MIN: ErrorException(0): Invalid serialization data for <class> object; unchanged
+accepted: seed 2^48 - 1: no exception; CHANGED properties, state
+i 256: ErrorException(0): Invalid serialization data for <class> object; unchanged
+j -1: ErrorException(0): Invalid serialization data for <class> object; unchanged
+first byte 256: ErrorException(0): Invalid serialization data for <class> object; unchanged
+last byte -1: ErrorException(0): Invalid serialization data for <class> object; unchanged
+accepted: i 255: no exception; CHANGED properties, state
+accepted: j 0: no exception; CHANGED properties, state
+O: envelope, state one short: ErrorException(0): Invalid serialization data for <class> object

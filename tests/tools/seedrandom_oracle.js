@@ -1,0 +1,132 @@
+/*
+ * The expected table of VESK\SeedRandom, from the npm package seedrandom
+ * itself: one line per case, "SEED<TAB>STEPS<TAB>RESULTS", each case on a
+ * new seedrandom(SEED). SEED is an integer, which JavaScript rounds to its
+ * nearest number as seedrandom(n) receives it, or a JSON string; STEPS and
+ * RESULTS are as in JavaRandomOracle.java. Run by
+ * tests/tools/language_tables.sh, with the package's folder:
+ *
+ *     node tests/tools/seedrandom_oracle.js SEEDRANDOM_DIR > tests/12-languages/seedrandom.table
+ *
+ * range(min, max) is what JavaScript code writes, min + Math.floor(rng() *
+ * (max - min + 1)), for counts up to 2^53; the sum is taken exactly (BigInt),
+ * which is JavaScript's own sum wherever min and max are safe integers. For
+ * more values ("rangeWide") the rule is vesk's: the same product of rng()
+ * and the count, floored exactly, written out here over the package's rng().
+ */
+'use strict';
+const seedrandom = require(require('path').resolve(process.argv[2], 'node_modules/seedrandom'));
+
+const MIN = -(2n ** 63n);
+const MAX = 2n ** 63n - 1n;
+const P31 = 2n ** 31n;
+const P53 = 2n ** 53n;
+
+const INT_SEEDS = [
+    0n, 1n, -1n, MIN, MAX, 42n,
+    // past 2^53, where JavaScript rounds the number and writes it its own way
+    P53 - 1n, P53, P53 + 1n, -(P53 + 1n), P53 + 3n, 2n ** 54n + 1n, 2n ** 60n, 2n ** 62n, -(2n ** 62n),
+    10n ** 15n + 1n, 10n ** 17n, 10n ** 18n, 999999999999999999n, 12345678901234567n, 123456789012345678n,
+    // random ones
+    20260101n, -2718281828459045235n, 7385920173648503n, 3141592653n,
+];
+
+const STRING_SEEDS = [
+    '', 'hello.', '42', 'a', 'The quick brown fox jumps over the lazy dog',
+    'seed-'.repeat(60),                       // longer than the 256-byte key
+    'héllo wörld', 'Ångström café crème brûlée', '乱数の種と日本語', '随机数种子',
+    '🎲 dice 🎲', 'a🎉b😀c', '\u0000', 'tab\there', 'ÿ\u00ff\u0100\u07ff\u0800\uffff',
+];
+
+/* Counts of one value, 2^31 - 1, 2^31, 2^53, and past 2^53. */
+const RANGES = [
+    [1n, 6n], [0n, 9n], [-1000n, 1000n], [5n, 5n], [MIN, MIN], [MAX, MAX],
+    [0n, P31 - 2n], [0n, P31 - 1n], [-P31, P31 - 1n], [0n, 2n ** 32n],
+    [0n, P53 - 1n], [-P53, -1n], [MAX - P53 + 1n, MAX], [MIN, MIN + P53 - 1n],
+    [0n, P53], [-5n, 2n ** 60n], [MIN, -1n], [0n, MAX], [MIN, MAX],
+];
+
+const hex = (d) => {
+    const view = new DataView(new ArrayBuffer(8));
+    view.setFloat64(0, d);
+    return view.getBigUint64(0).toString(16).padStart(16, '0');
+};
+
+const isSafe = (n) => n >= -(P53 - 1n) && n <= P53 - 1n;
+
+/* x * count floored exactly, x a double in [0, 1). */
+function floorExact(x, count) {
+    if (x === 0) {
+        return 0n;
+    }
+    const view = new DataView(new ArrayBuffer(8));
+    view.setFloat64(0, x);
+    const bits = view.getBigUint64(0);
+    const exponent = Number((bits >> 52n) & 0x7ffn);
+    const mantissa = (bits & (2n ** 52n - 1n)) | (exponent ? 2n ** 52n : 0n);
+    const shift = 1075n - BigInt(exponent || 1);
+    return (mantissa * count) >> shift;
+}
+
+function range(rng, min, max) {
+    const count = max - min + 1n;
+    if (count <= P53) {
+        if (isSafe(min) && isSafe(max)) {
+            const a = Number(min), b = Number(max);
+            return String(a + Math.floor(rng() * (b - a + 1)));
+        }
+        return String(min + BigInt(Math.floor(rng() * Number(count))));
+    }
+    return String(min + floorExact(rng(), count));
+}
+
+const repeat = (count, call) => Array.from({length: count}, call).join(' ');
+const next = (rng) => String(rng.int32() >>> 1);
+const next64 = (rng) => String((BigInt(rng.int32() >>> 0) << 32n | BigInt(rng.int32() >>> 0)) >> 1n);
+
+function shuffle(rng, a) {
+    for (let i = a.length - 1; i > 0; i--) {
+        const j = Math.floor(rng() * (i + 1));
+        [a[i], a[j]] = [a[j], a[i]];
+    }
+    return a;
+}
+
+const list = (n) => Array.from({length: n}, (_, i) => i + 1);
+const letters = 'abcdefghijklmnopqrstuvwxyz';
+
+function cases(seedText, make) {
+    const line = (steps, results) => process.stdout.write(`${seedText}\t${steps}\t${results}\n`);
+    let rng = make();
+    line('nextFloat*5', repeat(5, () => hex(rng())));
+    rng = make();
+    line('int32*4', repeat(4, () => String(rng.int32())));
+    rng = make();
+    line('quick*4', repeat(4, () => hex(rng.quick())));
+    rng = make();
+    line('next*4', repeat(4, () => next(rng)));
+    rng = make();
+    line('next64*3', repeat(3, () => next64(rng)));
+    for (const [min, max] of RANGES) {
+        rng = make();
+        const name = max - min + 1n > P53 ? 'rangeWide' : 'range';
+        line(`${name}(${min},${max})*3`, repeat(3, () => range(rng, min, max)));
+    }
+    rng = make();
+    line('shuffle(12);shuffle(12);next*2',
+         [shuffle(rng, list(12)).join(','), shuffle(rng, list(12)).join(','), repeat(2, () => next(rng))].join(';'));
+    rng = make();
+    line(`strShuffle(${letters});strShuffle(ab)`,
+         [shuffle(rng, [...letters]).join(''), shuffle(rng, ['a', 'b']).join('')].join(';'));
+    rng = make();
+    line('next;range(1,6)*2;next64;nextFloat;quick;int32;shuffle(5)',
+         [next(rng), repeat(2, () => range(rng, 1n, 6n)), next64(rng), hex(rng()), hex(rng.quick()),
+          String(rng.int32()), shuffle(rng, list(5)).join(',')].join(';'));
+}
+
+for (const seed of INT_SEEDS) {
+    cases(String(seed), () => seedrandom(Number(seed)));
+}
+for (const seed of STRING_SEEDS) {
+    cases(JSON.stringify(seed), () => seedrandom(seed));
+}
