@@ -50,7 +50,9 @@ if test "$PHP_VESK" != "no"; then
   INCLUDES=`echo "$INCLUDES" | $SED -e 's/-I/-isystem /g'`
 
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  dnl Only what is marked for export (the module entry, VESK_API) leaves the
+  dnl module, so its own calls are direct, not through the PLT.
+  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi
