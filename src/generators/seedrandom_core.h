@@ -8,7 +8,6 @@
 #define VESK_SEEDRANDOM_CORE_H
 
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -267,7 +266,10 @@ inline int64_t range(arc4 &a, int64_t min, int64_t max)
     fraction f = next_fraction(a);
     uint64_t offset;
     if (span < uint64_t{1} << 53) {
-        offset = static_cast<uint64_t>(std::floor(to_double(f) * static_cast<double>(span + 1)));
+        /* The product is at least 0 and below count, where truncation is
+         * Math.floor(). */
+        double product = to_double(f) * static_cast<double>(static_cast<int64_t>(span + 1));
+        offset = static_cast<uint64_t>(static_cast<int64_t>(product));
     } else {
         using u128 = unsigned __int128;
         u128 product = static_cast<u128>(f.value) * (static_cast<u128>(span) + 1);
