@@ -38,8 +38,16 @@ inline uint32_t vesk_mt19937_draw(vesk_mt19937 *mt)
 }
 
 /* The draw source of the block's methods: 64-bit draws are two draws, the
- * first high. */
-using vesk_mt19937_draws = vesk_block_draws<vesk_mt19937, vesk_mt19937_draw>;
+ * first high; rejection sampling looks ahead in the table. */
+struct vesk_mt19937_draws : vesk_block_draws<vesk_mt19937, vesk_mt19937_draw> {
+    template <int words, typename Judge>
+    uint64_t until(Judge judge, bool often_rejected) const
+    {
+        vesk_mt19937 *mt = block;
+        return vesk::mt19937::draw_until<words>(mt->state, mt->cursor, mt->left, often_rejected, judge,
+                                                [mt] { return vesk_mt19937_draw(mt); });
+    }
+};
 
 /* The record's 32-bit draw. */
 inline uint32_t vesk_mt19937_next32(vesk_rng *rng)

@@ -90,6 +90,63 @@ inline uint32_t temper(uint32_t y)
     return y ^ (y >> 18);
 }
 
+/* One attempt of a rejection sampler over a group of draws: the value it
+ * stands for and whether it is accepted. */
+struct attempt {
+    uint64_t value;
+    bool accepted;
+};
+
+/* Rejection sampling straight from a table (s the table, cursor and left
+ * its draw position, draw() its plain draw, which reloads): attempts of
+ * `words` draws each, in order, until judge(group) gives an accepted one,
+ * whose value is returned. Where attempts are often rejected and the table
+ * holds the next four, all four are tested at once and the first accepted
+ * one is taken: how many are rejected then decides no branch, whose
+ * mispredictions would cost more than the words tempered in vain. Draw by
+ * draw otherwise, near a reload, and when all four are rejected. */
+template <int words, typename Judge, typename Draw32>
+inline uint64_t draw_until(const uint32_t *s, uint32_t &cursor, int32_t &left, bool often_rejected, Judge judge,
+                           Draw32 draw)
+{
+    constexpr int window = 4;
+    if (often_rejected && left >= words * window) {
+        const uint32_t *ahead = s + cursor;
+        auto tempered = [ahead](int a, uint32_t *group) {
+#pragma GCC unroll 4
+            for (int k = 0; k < words; k++) {
+                group[k] = temper(ahead[a * words + k]);
+            }
+        };
+        unsigned accepted = 0;
+#pragma GCC unroll 4
+        for (int a = 0; a < window; a++) {
+            uint32_t group[words];
+            tempered(a, group);
+            accepted |= unsigned{judge(static_cast<const uint32_t *>(group)).accepted} << a;
+        }
+        if (__builtin_expect(accepted != 0, 1)) {
+            int first = __builtin_ctz(accepted);
+            cursor += static_cast<uint32_t>((first + 1) * words);
+            left -= (first + 1) * words;
+            uint32_t group[words];
+            tempered(first, group);
+            return judge(static_cast<const uint32_t *>(group)).value;
+        }
+    }
+    for (;;) {
+        uint32_t group[words];
+#pragma GCC unroll 4
+        for (int k = 0; k < words; k++) {
+            group[k] = draw();
+        }
+        attempt a = judge(static_cast<const uint32_t *>(group));
+        if (a.accepted) {
+            return a.value;
+        }
+    }
+}
+
 /* Seeding from a key of 32-bit words (init_by_array of the published
  * generator, 2002), as Python and NumPy seed from more than one word:
  * key(j) gives word j, least significant first, for j < length. Every word

@@ -21,8 +21,10 @@ inline uint64_t mask_of(uint64_t span)
     return span == 0 ? 0 : UINT64_MAX >> __builtin_clzll(span);
 }
 
-/* A value in [0, span]: none drawn for a one-value span; the 32-bit draw as
- * it comes for 2^32 values, the 64-bit one for 2^64. */
+/* A value in [0, span]: none drawn for a one-value span; one attempt,
+ * never rejected, where the mask is the span (2^32 values and 2^64
+ * included); else attempts, which are rejected more than 1 time in 4 where
+ * span + 1 < 3/4 (mask + 1). */
 template <typename Draws>
 inline uint64_t bounded(uint64_t span, Draws draws)
 {
@@ -30,18 +32,28 @@ inline uint64_t bounded(uint64_t span, Draws draws)
         return 0;
     }
     uint64_t mask = mask_of(span);
+    bool often_rejected = span + 1 < 3 * ((mask >> 2) + 1);
     if (span <= UINT32_MAX) {
-        uint32_t r;
-        do {
-            r = draws.next32() & static_cast<uint32_t>(mask);
-        } while (r > span);
-        return r;
+        if (span == mask) {
+            return draws.next32() & mask;
+        }
+        auto mask32 = static_cast<uint32_t>(mask);
+        return draws.template until<1>(
+            [mask32, span](const uint32_t *w) {
+                uint32_t r = w[0] & mask32;
+                return mt19937::attempt{r, r <= span};
+            },
+            often_rejected);
     }
-    uint64_t r;
-    do {
-        r = draws.next64() & mask;
-    } while (r > span);
-    return r;
+    if (span == mask) {
+        return draws.next64() & mask;
+    }
+    return draws.template until<2>(
+        [mask, span](const uint32_t *w) {
+            uint64_t r = (uint64_t{w[0]} << 32 | w[1]) & mask;
+            return mt19937::attempt{r, r <= span};
+        },
+        often_rejected);
 }
 
 /* randint(min, max + 1, dtype=np.int64), min <= max. */

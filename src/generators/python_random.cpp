@@ -18,7 +18,7 @@ static zend_object_handlers vesk_python_random_handlers;
 
 static int64_t vesk_python_random_randint(vesk_mt19937 *mt, int64_t min, int64_t max)
 {
-    return vesk::python_random::randint(min, max, [mt] { return vesk_mt19937_draw(mt); });
+    return vesk::python_random::randint(min, max, vesk_mt19937_draws{mt});
 }
 
 static int64_t vesk_python_random_range(vesk_rng *rng, int64_t min, int64_t max)

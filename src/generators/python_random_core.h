@@ -63,45 +63,50 @@ inline uint64_t getrandbits(unsigned k, Draw32 draw)
     return low | uint64_t{draw() >> (64 - k)} << 32;
 }
 
-/* randbelow(span + 1), span + 1 values from 1 to 2^64. Below 2^32 values,
- * the common case, one draw shifted to k bits per attempt. */
-template <typename Draw32>
-inline uint64_t randbelow(uint64_t span, Draw32 draw)
+/* Whether k-bit attempts at span + 1 values, 2^(k-1) <= span + 1 < 2^k,
+ * are rejected more than 1 time in 4: span + 1 < 3 * 2^(k-2). */
+inline bool often_rejected(uint64_t span, unsigned k)
+{
+    return k < 2 || span + 1 < uint64_t{3} << (k - 2);
+}
+
+/* randbelow(span + 1), span + 1 values from 1 to 2^64: attempts of
+ * getrandbits(k), k the bit length of span + 1, until one is at most span.
+ * Below 2^32 values, the common case, an attempt is one draw shifted to k
+ * bits; 2^64 values take getrandbits(65), three draws, below 2^64 when the
+ * third draw's top bit, the 65th bit, is clear. */
+template <typename Draws>
+inline uint64_t randbelow(uint64_t span, Draws draws)
 {
     if (span == UINT64_MAX) {
-        /* 2^64 values: getrandbits(65), three draws, below 2^64 when the
-         * third draw's top bit, the 65th bit, is clear. */
-        for (;;) {
-            uint64_t low = draw();
-            uint64_t value = low | uint64_t{draw()} << 32;
-            if ((draw() >> 31) == 0) {
-                return value;
-            }
-        }
+        return draws.template until<3>(
+            [](const uint32_t *w) { return mt19937::attempt{w[0] | uint64_t{w[1]} << 32, (w[2] >> 31) == 0}; }, true);
     }
-    uint64_t n = span + 1;
-    unsigned k = 64 - static_cast<unsigned>(__builtin_clzll(n));
+    unsigned k = 64 - static_cast<unsigned>(__builtin_clzll(span + 1));
     if (k <= 32) {
-        uint32_t shift = 32 - k;
-        uint32_t r;
-        do {
-            r = draw() >> shift;
-        } while (r > span);
-        return r;
+        unsigned shift = 32 - k;
+        return draws.template until<1>(
+            [shift, span](const uint32_t *w) {
+                uint32_t r = w[0] >> shift;
+                return mt19937::attempt{r, r <= span};
+            },
+            often_rejected(span, k));
     }
-    uint64_t r;
-    do {
-        r = getrandbits(k, draw);
-    } while (r > span);
-    return r;
+    unsigned shift = 64 - k;
+    return draws.template until<2>(
+        [shift, span](const uint32_t *w) {
+            uint64_t r = w[0] | uint64_t{w[1] >> shift} << 32;
+            return mt19937::attempt{r, r <= span};
+        },
+        often_rejected(span, k));
 }
 
 /* randint(min, max), min <= max. */
-template <typename Draw32>
-inline int64_t randint(int64_t min, int64_t max, Draw32 draw)
+template <typename Draws>
+inline int64_t randint(int64_t min, int64_t max, Draws draws)
 {
     uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
-    return static_cast<int64_t>(static_cast<uint64_t>(min) + randbelow(span, draw));
+    return static_cast<int64_t>(static_cast<uint64_t>(min) + randbelow(span, draws));
 }
 
 } // namespace vesk::python_random
