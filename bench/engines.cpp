@@ -93,20 +93,20 @@ void init(Mt &mt)
     vesk::mt19937::seed(mt.state, SEED);
     mt.cursor = 0;
     mt.left = 0;
-    mt.rng = {mt_next32, vesk_rng_range, nullptr, nullptr, &mt};
+    mt.rng = {mt_next32, vesk_rng_range, nullptr, nullptr, nullptr, &mt};
 }
 
 void init(Xs &xs)
 {
     vesk::xorshift128plus::seed(xs.s, SEED);
-    xs.rng = {xs_next32, vesk_rng_range, xs_next64, nullptr, &xs};
+    xs.rng = {xs_next32, vesk_rng_range, xs_next64, nullptr, nullptr, &xs};
 }
 
 void init(Glibc &g)
 {
     vesk::glibcrand::seed(g.r, SEED);
     g.pos = 0;
-    g.rng = {glibc_next32, nullptr, nullptr, nullptr, &g};
+    g.rng = {glibc_next32, nullptr, nullptr, nullptr, nullptr, &g};
 }
 
 // The record as the benchmark loop sees it: its slots are read from memory.

@@ -19,8 +19,27 @@ struct vesk_rng {
     int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max); /* in [min, max], min <= max */
     uint64_t (*next64)(vesk_rng *rng);                         /* native 64-bit draw, or null */
     vesk_random_draw (*raw)(vesk_rng *rng);                    /* one raw draw for a Randomizer */
-    void *obj;                                                 /* the owning object block */
+    /* The draws of a Fisher-Yates shuffle in one call: out[k] = range(0,
+     * top - k) for k < count, in that order; 0 < count <= top. */
+    void (*bounds)(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out);
+    void *obj; /* the owning object block */
 };
+
+/* Fisher-Yates from the top over n items: swap(i, j) for i = n - 1 down to
+ * 1, j = range(0, i), the draws taken from the record a batch at a time. */
+template <typename Swap>
+inline void vesk_fisher_yates(vesk_rng *rng, uint64_t n, Swap swap)
+{
+    constexpr uint32_t batch = 128;
+    uint64_t j[batch];
+    for (uint64_t i = n - 1; i > 0;) {
+        uint32_t count = i < batch ? static_cast<uint32_t>(i) : batch;
+        rng->bounds(rng, i, count, j);
+        for (uint32_t k = 0; k < count; k++, i--) {
+            swap(i, j[k]);
+        }
+    }
+}
 
 /* Two 32-bit draws as one 64-bit value, the first high. */
 template <typename Draw32>

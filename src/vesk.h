@@ -59,6 +59,7 @@ struct vesk_rng_slots {
     int64_t (*range)(vesk_rng *rng, int64_t min, int64_t max);
     uint64_t (*next64)(vesk_rng *rng);
     vesk_random_draw (*raw)(vesk_rng *rng);
+    void (*bounds)(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out);
 };
 
 template <typename Block>
@@ -71,6 +72,7 @@ zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers
     rng->range = slots.range;
     rng->next64 = slots.next64;
     rng->raw = slots.raw;
+    rng->bounds = slots.bounds;
     rng->obj = block;
     block->rng = rng;
     zend_object_std_init(&block->std, ce);

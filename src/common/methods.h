@@ -28,6 +28,17 @@ struct vesk_block_draws {
     uint64_t next64() const { return vesk_compose64([this] { return draw(block); }); }
 };
 
+/* The record's Fisher-Yates draws of a class whose kind's range() is its
+ * range slot, straight from the block. */
+template <typename Kind>
+void vesk_kind_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
+{
+    auto *block = static_cast<typename Kind::block *>(rng->obj);
+    for (uint32_t k = 0; k < count; k++) {
+        out[k] = static_cast<uint64_t>(Kind::range(block, 0, static_cast<int64_t>(top - k)));
+    }
+}
+
 template <typename Kind>
 inline typename Kind::block *vesk_this_block(zend_execute_data *execute_data)
 {

@@ -21,14 +21,10 @@ ZEND_NAMED_FUNCTION(vesk_method_str_shuffle)
     if (n < 2) {
         return;
     }
-    vesk_rng *rng = vesk_rng_from_this(execute_data);
     char *b = ZSTR_VAL(out);
-    for (int64_t i = static_cast<int64_t>(n) - 1; i > 0; i--) {
-        int64_t j = rng->range(rng, 0, i);
-        if (j != i) {
-            char t = b[i];
-            b[i] = b[j];
-            b[j] = t;
-        }
-    }
+    vesk_fisher_yates(vesk_rng_from_this(execute_data), n, [b](uint64_t i, uint64_t j) {
+        char t = b[i];
+        b[i] = b[j];
+        b[j] = t;
+    });
 }

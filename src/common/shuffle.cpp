@@ -45,17 +45,16 @@ template <typename Slot>
 static void shuffle_values(vesk_rng *rng, HashTable *ht, Slot *slots, uint32_t n)
 {
     bool iterators = HT_HAS_ITERATORS(ht);
-    for (uint32_t i = n - 1; i > 0; i--) {
-        auto r = static_cast<uint32_t>(rng->range(rng, 0, i));
+    vesk_fisher_yates(rng, n, [&](uint64_t i, uint64_t r) {
         if (r != i) {
             zval held = *vesk_slot_value(&slots[i]);
             *vesk_slot_value(&slots[i]) = *vesk_slot_value(&slots[r]);
             *vesk_slot_value(&slots[r]) = held;
             if (iterators) {
-                zend_hash_iterators_update(ht, r, i);
+                zend_hash_iterators_update(ht, static_cast<uint32_t>(r), static_cast<uint32_t>(i));
             }
         }
-    }
+    });
 }
 
 /* The list is made first, so that the draws permute the packed storage,

@@ -68,7 +68,7 @@ static vesk_random_draw vesk_glibcrand_raw(vesk_rng *rng)
 }
 
 static constexpr vesk_rng_slots vesk_glibcrand_slots = {vesk_glibcrand_next32, vesk_glibcrand_range, nullptr,
-                                                        vesk_glibcrand_raw};
+                                                        vesk_glibcrand_raw, vesk_kind_bounds<vesk_glibcrand_kind>};
 
 static zend_object *vesk_glibcrand_create(zend_class_entry *ce)
 {

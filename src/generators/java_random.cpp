@@ -42,10 +42,6 @@ static vesk_random_draw vesk_java_random_raw(vesk_rng *rng)
     return {vesk_java_random_next32(rng), 4};
 }
 
-/* No shared reduction takes 64-bit draws from this record. */
-static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range, nullptr,
-                                                          vesk_java_random_raw};
-
 /* The one-call methods, drawing straight from the block. */
 struct vesk_java_random_kind {
     using block = vesk_java_random;
@@ -58,6 +54,10 @@ struct vesk_java_random_kind {
     static double next_float(block *j) { return java::next_double(j->seed); }
     static void jump(block *j, uint64_t advance) { java::jump(j->seed, advance); }
 };
+
+/* No shared reduction takes 64-bit draws from this record. */
+static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range, nullptr,
+                                                          vesk_java_random_raw, vesk_kind_bounds<vesk_java_random_kind>};
 
 static zend_object *vesk_java_random_create(zend_class_entry *ce)
 {

@@ -66,12 +66,6 @@ static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
     return vesk_mt19937mb_reduce(vesk_record_draws{rng}, min, max);
 }
 
-static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr, vesk_mt19937_raw};
-static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr,
-                                                         vesk_mt19937_raw};
-static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, vesk_rng_range_biased, nullptr,
-                                                        vesk_mt19937_raw};
-
 /* The one-call methods, drawing straight from the block; the classes differ
  * in range() only. nextFloat() is made of raw draws. */
 
@@ -88,6 +82,13 @@ struct vesk_mt19937_kind {
 using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;
 using vesk_mt19937php_kind = vesk_mt19937_kind<vesk_mt19937php_reduce<vesk_mt19937_draws>>;
 using vesk_mt19937mb_kind = vesk_mt19937_kind<vesk_mt19937mb_reduce<vesk_mt19937_draws>>;
+
+static constexpr vesk_rng_slots vesk_mt19937_slots = {vesk_mt19937_next32, vesk_rng_range, nullptr, vesk_mt19937_raw,
+                                                      vesk_kind_bounds<vesk_mt19937_uniform_kind>};
+static constexpr vesk_rng_slots vesk_mt19937php_slots = {vesk_mt19937_next32, vesk_mt19937php_range, nullptr,
+                                                         vesk_mt19937_raw, vesk_kind_bounds<vesk_mt19937php_kind>};
+static constexpr vesk_rng_slots vesk_mt19937mb_slots = {vesk_mt19937_next32, vesk_rng_range_biased, nullptr,
+                                                        vesk_mt19937_raw, vesk_kind_bounds<vesk_mt19937mb_kind>};
 
 static zend_object *create_mode(zend_class_entry *ce, const vesk_rng_slots &slots, vesk_mt_mode mode)
 {

@@ -49,6 +49,15 @@ struct vesk_mt19937_draws : vesk_block_draws<vesk_mt19937, vesk_mt19937_draw> {
     }
 };
 
+/* The record's Fisher-Yates draws of a sampler of one draw per attempt,
+ * straight from the table (vesk::mt19937::bounds). */
+template <typename RunOf, typename Step>
+inline void vesk_mt19937_bounds(vesk_mt19937 *mt, uint64_t top, uint32_t count, uint64_t *out, RunOf run_of,
+                                Step step)
+{
+    vesk::mt19937::bounds(mt->state, mt->cursor, mt->left, top, count, out, run_of, step);
+}
+
 /* The record's 32-bit draw. */
 inline uint32_t vesk_mt19937_next32(vesk_rng *rng)
 {

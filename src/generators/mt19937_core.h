@@ -147,6 +147,58 @@ inline uint64_t draw_until(const uint32_t *s, uint32_t &cursor, int32_t &left, b
     }
 }
 
+/* How a rejection sampler of one draw per attempt (Python's randbelow,
+ * NumPy's masked rule) treats a run of Fisher-Yates spans: an attempt is
+ * (tempered word >> shift) & mask, kept when at most the span, the same
+ * for the spans first, first - 1, ... down `steps` of them. steps is 0 for
+ * a span whose attempts take more than one draw. */
+struct bounds_run {
+    unsigned shift;
+    uint32_t mask;
+    uint64_t steps;
+};
+
+/* The Fisher-Yates draws of such a sampler straight from a table (s,
+ * cursor, left as for draw_until): out[k] is the value kept for the span
+ * top - k, k < count. Over a run, word by word: a word kept at step a of
+ * the run is at most its first span less a, so whether a word is kept or
+ * rejected decides no branch. A step that the table leaves unfinished, or
+ * whose span takes wider attempts, is one call of step(span), which draws
+ * on past a reload. */
+template <typename RunOf, typename Step>
+inline void bounds(const uint32_t *s, uint32_t &cursor, int32_t &left, uint64_t top, uint32_t count, uint64_t *out,
+                   RunOf run_of, Step step)
+{
+    uint32_t k = 0;
+    while (k < count) {
+        const uint32_t *ahead = s + cursor;
+        auto words = static_cast<uint32_t>(left);
+        uint32_t q = 0;
+        while (k < count && q < words) {
+            uint64_t first = top - k;
+            bounds_run run = run_of(first);
+            if (run.steps == 0) {
+                break;
+            }
+            uint64_t end = count - k < run.steps ? count - k : run.steps;
+            uint64_t *o = out + k;
+            uint32_t a = 0;
+            while (a < end && q < words) {
+                uint32_t v = (temper(ahead[q++]) >> run.shift) & run.mask;
+                o[a] = v;
+                a += uint64_t{v} + a <= first;
+            }
+            k += a;
+        }
+        cursor += q;
+        left -= static_cast<int32_t>(q);
+        if (k < count) {
+            out[k] = step(top - k);
+            k++;
+        }
+    }
+}
+
 /* Seeding from a key of 32-bit words (init_by_array of the published
  * generator, 2002), as Python and NumPy seed from more than one word:
  * key(j) gives word j, least significant first, for j < length. Every word

@@ -23,8 +23,17 @@ static int64_t vesk_numpy_random_state_range(vesk_rng *rng, int64_t min, int64_t
     return vesk_numpy_random_state_randint(static_cast<vesk_mt19937 *>(rng->obj), min, max);
 }
 
+static void vesk_numpy_random_state_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
+{
+    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
+    vesk_mt19937_bounds(mt, top, count, out, vesk::numpy_random_state::bounds_run, [mt](uint64_t span) {
+        return vesk::numpy_random_state::bounded(span, vesk_mt19937_draws{mt});
+    });
+}
+
 static constexpr vesk_rng_slots vesk_numpy_random_state_slots = {vesk_mt19937_next32, vesk_numpy_random_state_range,
-                                                                 nullptr, vesk_mt19937_raw};
+                                                                 nullptr, vesk_mt19937_raw,
+                                                                 vesk_numpy_random_state_bounds};
 
 struct vesk_numpy_random_state_kind {
     using block = vesk_mt19937;

@@ -56,6 +56,18 @@ inline uint64_t bounded(uint64_t span, Draws draws)
         often_rejected);
 }
 
+/* The Fisher-Yates runs of bounded() (mt19937::bounds_run), spans of 1
+ * or more: the spans under the same mask, up to 2^32 - 1, one draw masked
+ * an attempt. */
+inline mt19937::bounds_run bounds_run(uint64_t span)
+{
+    if (span > UINT32_MAX) {
+        return {0, 0, 0};
+    }
+    uint64_t mask = mask_of(span);
+    return {0, static_cast<uint32_t>(mask), span - (mask >> 1)};
+}
+
 /* randint(min, max + 1, dtype=np.int64), min <= max. */
 template <typename Draws>
 inline int64_t randint(int64_t min, int64_t max, Draws draws)

@@ -26,8 +26,16 @@ static int64_t vesk_python_random_range(vesk_rng *rng, int64_t min, int64_t max)
     return vesk_python_random_randint(static_cast<vesk_mt19937 *>(rng->obj), min, max);
 }
 
+static void vesk_python_random_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
+{
+    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
+    vesk_mt19937_bounds(mt, top, count, out, vesk::python_random::bounds_run, [mt](uint64_t span) {
+        return vesk::python_random::randbelow(span, vesk_mt19937_draws{mt});
+    });
+}
+
 static constexpr vesk_rng_slots vesk_python_random_slots = {vesk_mt19937_next32, vesk_python_random_range, nullptr,
-                                                            vesk_mt19937_raw};
+                                                            vesk_mt19937_raw, vesk_python_random_bounds};
 
 struct vesk_python_random_kind {
     using block = vesk_mt19937;

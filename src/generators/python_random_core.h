@@ -101,6 +101,19 @@ inline uint64_t randbelow(uint64_t span, Draws draws)
         often_rejected(span, k));
 }
 
+/* The Fisher-Yates runs of randbelow (mt19937::bounds_run): the spans
+ * whose span + 1 has the same bit length k, up to 32, one draw shifted to
+ * k bits an attempt. */
+inline mt19937::bounds_run bounds_run(uint64_t span)
+{
+    uint64_t n = span + 1;
+    unsigned k = 64 - static_cast<unsigned>(__builtin_clzll(n));
+    if (k > 32) {
+        return {0, 0, 0};
+    }
+    return {32 - k, UINT32_MAX, n - (uint64_t{1} << (k - 1)) + 1};
+}
+
 /* randint(min, max), min <= max. */
 template <typename Draws>
 inline int64_t randint(int64_t min, int64_t max, Draws draws)

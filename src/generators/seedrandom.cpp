@@ -42,9 +42,6 @@ static vesk_random_draw vesk_seedrandom_raw(vesk_rng *rng)
     return {vesk_seedrandom_next32(rng), 4};
 }
 
-static constexpr vesk_rng_slots vesk_seedrandom_slots = {vesk_seedrandom_next32, vesk_seedrandom_range, nullptr,
-                                                         vesk_seedrandom_raw};
-
 /* The one-call methods, drawing straight from the block. next64() is two
  * int32() values, the first high: eight bytes, the first highest. */
 struct vesk_seedrandom_kind {
@@ -54,6 +51,9 @@ struct vesk_seedrandom_kind {
     static int64_t range(block *g, int64_t min, int64_t max) { return sr::range(g->arc4, min, max); }
     static double next_float(block *g) { return sr::next_double(g->arc4); }
 };
+
+static constexpr vesk_rng_slots vesk_seedrandom_slots = {vesk_seedrandom_next32, vesk_seedrandom_range, nullptr,
+                                                         vesk_seedrandom_raw, vesk_kind_bounds<vesk_seedrandom_kind>};
 
 /* An object whose constructor never runs holds the unkeyed permutation,
  * which draws as any other. */

@@ -49,9 +49,6 @@ static vesk_random_draw vesk_xorshift128plus_raw(vesk_rng *rng)
     return vesk_xorshift128plus_of(rng).raw();
 }
 
-static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {
-    vesk_xorshift128plus_next32, vesk_rng_range, vesk_xorshift128plus_next64, vesk_xorshift128plus_raw};
-
 /* The one-call methods, drawing straight from the block. */
 struct vesk_xorshift128plus_kind {
     using block = vesk_xorshift128plus;
@@ -64,6 +61,10 @@ struct vesk_xorshift128plus_kind {
     static double next_float(block *x) { return vesk_float53([x] { return vesk_xorshift128plus_draws{x}.raw(); }); }
     static void jump(block *x, uint64_t advance) { vesk::xorshift128plus::jump(x->s, advance); }
 };
+
+static constexpr vesk_rng_slots vesk_xorshift128plus_slots = {vesk_xorshift128plus_next32, vesk_rng_range,
+                                                                vesk_xorshift128plus_next64, vesk_xorshift128plus_raw,
+                                                                vesk_kind_bounds<vesk_xorshift128plus_kind>};
 
 static zend_object *vesk_xorshift128plus_create(zend_class_entry *ce)
 {
