@@ -1,5 +1,5 @@
 --TEST--
-Long runs of JavaRandom and SeedRandom equal their ports, through the paths the tables meet rarely: rng() whose first bytes are zero, rejections of nextInt(n) and nextLong(a, b)
+Long runs of the classes of other languages equal their ports, through the paths the tables meet rarely: rng() whose first bytes are zero, rejections of nextInt(n) and nextLong(a, b), Python's and NumPy's frequent rejections (tested four attempts at a time) of one, two and three draws, their shuffles across table reloads
 --FILE--
 <?php
 require __DIR__ . '/../lib/languages.inc';
@@ -13,6 +13,20 @@ $runs = [
     ['VESK\JavaRandom', 'JavaRandomPort', 11, function ($g) { return $g->range(0, 1717986917); }, 20000,
         function ($x) { return false; }],
     ['VESK\JavaRandom', 'JavaRandomPort', 12, function ($g) { return $g->range(-1, PHP_INT_MAX - 1); }, 20000,
+        function ($x) { return false; }],
+    ['VESK\PythonRandom', 'RefPythonRandom', 3, function ($g) { return $g->range(0, 7); }, 20000,
+        function ($x) { return false; }],
+    ['VESK\PythonRandom', 'RefPythonRandom', 4, function ($g) { return $g->range(0, 2 ** 40); }, 5000,
+        function ($x) { return false; }],
+    ['VESK\PythonRandom', 'RefPythonRandom', 5, function ($g) { return $g->range(PHP_INT_MIN, PHP_INT_MAX); }, 5000,
+        function ($x) { return false; }],
+    ['VESK\PythonRandom', 'RefPythonRandom', 6, function ($g) { $a = range(1, 1500); $g->shuffle($a); return $a; }, 20,
+        function ($x) { return false; }],
+    ['VESK\NumPyRandomState', 'RefNumPyRandomState', 7, function ($g) { return $g->range(0, 4); }, 20000,
+        function ($x) { return false; }],
+    ['VESK\NumPyRandomState', 'RefNumPyRandomState', 8, function ($g) { return $g->range(-1, 2 ** 40); }, 5000,
+        function ($x) { return false; }],
+    ['VESK\NumPyRandomState', 'RefNumPyRandomState', 9, function ($g) { return $g->strShuffle(str_repeat('abc', 500)); }, 20,
         function ($x) { return false; }],
 ];
 foreach ($runs as [$class, $port, $seed, $call, $count, $rare]) {
@@ -32,3 +46,10 @@ VESK\SeedRandom long: 100000 calls, all equal, rare path met
 VESK\SeedRandom 7: 20000 calls, all equal
 VESK\JavaRandom 11: 20000 calls, all equal
 VESK\JavaRandom 12: 20000 calls, all equal
+VESK\PythonRandom 3: 20000 calls, all equal
+VESK\PythonRandom 4: 5000 calls, all equal
+VESK\PythonRandom 5: 5000 calls, all equal
+VESK\PythonRandom 6: 20 calls, all equal
+VESK\NumPyRandomState 7: 20000 calls, all equal
+VESK\NumPyRandomState 8: 5000 calls, all equal
+VESK\NumPyRandomState 9: 20 calls, all equal
