@@ -1,7 +1,8 @@
 // The generators on their own, without PHP: each engine's draw through a
 // vesk_rng record filled as the extension fills it, next to a plain C++
-// reference, MT19937's reload, vesk_rng_range over three kinds of span, and
-// each generator's jump(n) against n draws through the record.
+// reference, MT19937's reload, vesk_rng_range over three kinds of span, the
+// methods of the classes of other languages against MT19937's, and each
+// generator's jump(n) against n draws through the record.
 //
 // Benchmarks are named GROUP/NAME; in each group the one named "ref: ..."
 // is the reference the others are compared with (bench/php/engines_table.php).
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -19,6 +21,8 @@
 #include "generators/glibcrand_core.h"
 #include "generators/java_random_core.h"
 #include "generators/mt19937_core.h"
+#include "generators/numpy_random_state_core.h"
+#include "generators/python_random_core.h"
 #include "generators/seedrandom_core.h"
 #include "generators/xorshift128plus_core.h"
 
@@ -48,9 +52,8 @@ struct Glibc {
 
 // The slot functions, as in src/generators/*.cpp. Only their addresses reach
 // the benchmarks, so every draw is an indirect call, as in the extension.
-uint32_t mt_next32(vesk_rng *rng)
+uint32_t mt_draw(Mt *mt)
 {
-    auto *mt = static_cast<Mt *>(rng->obj);
     if (mt->left == 0) {
         vesk::mt19937::reload<false>(mt->state);
         mt->cursor = 0;
@@ -58,6 +61,11 @@ uint32_t mt_next32(vesk_rng *rng)
     }
     mt->left--;
     return vesk::mt19937::temper(mt->state[mt->cursor++]);
+}
+
+uint32_t mt_next32(vesk_rng *rng)
+{
+    return mt_draw(static_cast<Mt *>(rng->obj));
 }
 
 uint32_t mt_legacy_next32(vesk_rng *rng)
@@ -369,43 +377,189 @@ BENCHMARK_CAPTURE(BM_range, pow2, 255)->Name("range/0..255 (power of two)");
 BENCHMARK_CAPTURE(BM_range, wide, int64_t{1} << 40)->Name("range/0..2^40");
 BENCHMARK(BM_mt_record)->Name("range/ref: next32 through the record");
 
-// The generators of other languages, their cores inlined, against MT19937's
-// 32-bit draw inlined ------------------------------------------------------
+// The generators of other languages, one method a call, against MT19937's
+// same method --------------------------------------------------------------
+//
+// Groups "METHOD, other languages": each class's method as the extension's
+// method computes it from its object block, out of line and called through
+// a pointer, so that the block's state lives in memory between calls as in
+// PHP; the reference is MT19937's same method. "shuffle() draws, 10^3"
+// times the draws of a 10^3-element shuffle as the record's bounds slot
+// gives them, in batches of 128.
 
-template <typename Draw>
-void BM_java(benchmark::State &state, Draw draw)
+// The draw source of the MT classes' methods, as in mt19937_block.h.
+struct MtDraws {
+    Mt *mt;
+    uint32_t next32() const { return mt_draw(mt); }
+    uint64_t next64() const { return vesk_compose64([this] { return next32(); }); }
+    template <int words, typename Judge>
+    uint64_t until(Judge judge, bool often_rejected) const
+    {
+        return vesk::mt19937::draw_until<words>(mt->state, mt->cursor, mt->left, often_rejected, judge,
+                                                [this] { return next32(); });
+    }
+};
+
+// The blocks of the classes, seeded with SEED as the classes seed them.
+struct Blocks {
+    Mt mt, python, numpy;
+    uint64_t java;
+    vesk::seedrandom::arc4 arc4;
+    Blocks()
+    {
+        init(mt);
+        init(python);
+        vesk::python_random::seed_int(python.state, SEED);
+        init(numpy);
+        java = vesk::java_random::scramble(SEED);
+        vesk::seedrandom::seed_number(arc4, SEED);
+    }
+};
+
+using Method = uint64_t (*)(Blocks &);
+
+void BM_method(benchmark::State &state, Method method)
 {
-    uint64_t x = vesk::java_random::scramble(SEED);
+    Blocks blocks;
+    benchmark::DoNotOptimize(method);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(draw(x));
+        benchmark::DoNotOptimize(method(blocks));
     }
 }
-BENCHMARK_CAPTURE(BM_java, next_int, [](uint64_t &x) { return vesk::java_random::next_int(x); })
-    ->Name("javarandom/nextInt()");
-BENCHMARK_CAPTURE(BM_java, next_double, [](uint64_t &x) { return vesk::java_random::next_double(x); })
-    ->Name("javarandom/nextDouble()");
-BENCHMARK_CAPTURE(BM_java, range, [](uint64_t &x) { return vesk::java_random::range(x, 0, 99); })
-    ->Name("javarandom/range 0..99: nextInt(100)");
-BENCHMARK_CAPTURE(BM_java, range_wide, [](uint64_t &x) { return vesk::java_random::range(x, 0, int64_t{1} << 40); })
-    ->Name("javarandom/range 0..2^40: nextLong(0, 2^40 + 1)");
-BENCHMARK(BM_mt_inline)->Name("javarandom/ref: mt19937 next32, core inlined");
 
-template <typename Draw>
-void BM_seedrandom(benchmark::State &state, Draw draw)
+template <typename Double>
+uint64_t bits_of(Double d)
 {
-    vesk::seedrandom::arc4 a;
-    vesk::seedrandom::seed_number(a, SEED);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(draw(a));
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+constexpr int64_t WIDE = int64_t{1} << 40;
+
+// range(min, max) of each class.
+template <int64_t min, int64_t max>
+struct Ranges {
+    static uint64_t mt(Blocks &b) { return vesk_range_uniform(MtDraws{&b.mt}, min, max); }
+    static uint64_t python(Blocks &b) { return vesk::python_random::randint(min, max, MtDraws{&b.python}); }
+    static uint64_t numpy(Blocks &b) { return vesk::numpy_random_state::randint(min, max, MtDraws{&b.numpy}); }
+    static uint64_t java(Blocks &b) { return vesk::java_random::range(b.java, min, max); }
+    static uint64_t seedrandom(Blocks &b) { return vesk::seedrandom::range(b.arc4, min, max); }
+};
+
+// The draws of a 10^3-element shuffle: one bounds call per batch.
+template <typename Bounds>
+uint64_t shuffle_draws(Bounds bounds)
+{
+    uint64_t j[128];
+    uint64_t sum = 0;
+    for (uint64_t i = 999; i > 0;) {
+        uint32_t count = i < 128 ? static_cast<uint32_t>(i) : 128;
+        bounds(i, count, j);
+        i -= count;
+        sum += j[0];
+    }
+    return sum;
+}
+
+template <typename Range>
+void range_bounds(Range range, uint64_t top, uint32_t count, uint64_t *out)
+{
+    for (uint32_t k = 0; k < count; k++) {
+        out[k] = static_cast<uint64_t>(range(static_cast<int64_t>(top - k)));
     }
 }
-BENCHMARK_CAPTURE(BM_seedrandom, int32, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::take(a, 4); })
-    ->Name("seedrandom/int32()");
-BENCHMARK_CAPTURE(BM_seedrandom, rng, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::next_double(a); })
-    ->Name("seedrandom/rng()");
-BENCHMARK_CAPTURE(BM_seedrandom, range, [](vesk::seedrandom::arc4 &a) { return vesk::seedrandom::range(a, 0, 99); })
-    ->Name("seedrandom/range 0..99");
-BENCHMARK(BM_mt_inline)->Name("seedrandom/ref: mt19937 next32, core inlined");
+
+uint64_t mt_shuffle(Blocks &b)
+{
+    return shuffle_draws([&b](uint64_t top, uint32_t count, uint64_t *out) {
+        range_bounds([&b](int64_t max) { return vesk_range_uniform(MtDraws{&b.mt}, 0, max); }, top, count, out);
+    });
+}
+
+uint64_t python_shuffle(Blocks &b)
+{
+    Mt &mt = b.python;
+    return shuffle_draws([&mt](uint64_t top, uint32_t count, uint64_t *out) {
+        vesk::mt19937::bounds(mt.state, mt.cursor, mt.left, top, count, out, vesk::python_random::bounds_run,
+                              [&mt](uint64_t span) { return vesk::python_random::randbelow(span, MtDraws{&mt}); });
+    });
+}
+
+uint64_t numpy_shuffle(Blocks &b)
+{
+    Mt &mt = b.numpy;
+    return shuffle_draws([&mt](uint64_t top, uint32_t count, uint64_t *out) {
+        vesk::mt19937::bounds(mt.state, mt.cursor, mt.left, top, count, out, vesk::numpy_random_state::bounds_run,
+                              [&mt](uint64_t span) { return vesk::numpy_random_state::bounded(span, MtDraws{&mt}); });
+    });
+}
+
+uint64_t java_shuffle(Blocks &b)
+{
+    return shuffle_draws([&b](uint64_t top, uint32_t count, uint64_t *out) {
+        range_bounds([&b](int64_t max) { return vesk::java_random::range(b.java, 0, max); }, top, count, out);
+    });
+}
+
+uint64_t seedrandom_shuffle(Blocks &b)
+{
+    return shuffle_draws([&b](uint64_t top, uint32_t count, uint64_t *out) {
+        range_bounds([&b](int64_t max) { return vesk::seedrandom::range(b.arc4, 0, max); }, top, count, out);
+    });
+}
+
+void register_languages()
+{
+    namespace py = vesk::python_random;
+    namespace sr = vesk::seedrandom;
+    struct Row {
+        const char *method;
+        Method mt, python, numpy, java, seedrandom;
+    };
+    const Row rows[] = {
+        {"next()", [](Blocks &b) -> uint64_t { return mt_draw(&b.mt) >> 1; },
+         [](Blocks &b) -> uint64_t { return mt_draw(&b.python) >> 1; },
+         [](Blocks &b) -> uint64_t { return mt_draw(&b.numpy) & 0x7FFFFFFFu; },
+         [](Blocks &b) -> uint64_t { return static_cast<uint32_t>(vesk::java_random::next_int(b.java)) >> 1; },
+         [](Blocks &b) -> uint64_t { return sr::take(b.arc4, 4) >> 1; }},
+        {"next64()", [](Blocks &b) -> uint64_t { return static_cast<uint64_t>(vesk_compose63([&b] { return mt_draw(&b.mt); })); },
+         [](Blocks &b) -> uint64_t { return py::getrandbits(63, [&b] { return mt_draw(&b.python); }); },
+         [](Blocks &b) -> uint64_t { return MtDraws{&b.numpy}.next64() >> 1; },
+         [](Blocks &b) -> uint64_t { return static_cast<uint64_t>(vesk::java_random::next_long(b.java)) >> 1; },
+         [](Blocks &b) -> uint64_t { return sr::take(b.arc4, 8) >> 1; }},
+        {"nextFloat()",
+         [](Blocks &b) { return bits_of(vesk_float53([&b] { return vesk_random_draw{mt_draw(&b.mt), 4}; })); },
+         [](Blocks &b) {
+             uint32_t a = mt_draw(&b.python);
+             return bits_of(vesk::mt19937::res53(a, mt_draw(&b.python)));
+         },
+         [](Blocks &b) {
+             uint32_t a = mt_draw(&b.numpy);
+             return bits_of(vesk::mt19937::res53(a, mt_draw(&b.numpy)));
+         },
+         [](Blocks &b) { return bits_of(vesk::java_random::next_double(b.java)); },
+         [](Blocks &b) { return bits_of(sr::next_double(b.arc4)); }},
+        {"range(1, 6)", Ranges<1, 6>::mt, Ranges<1, 6>::python, Ranges<1, 6>::numpy, Ranges<1, 6>::java,
+         Ranges<1, 6>::seedrandom},
+        {"range(0, 99)", Ranges<0, 99>::mt, Ranges<0, 99>::python, Ranges<0, 99>::numpy, Ranges<0, 99>::java,
+         Ranges<0, 99>::seedrandom},
+        {"range(0, 2^40)", Ranges<0, WIDE>::mt, Ranges<0, WIDE>::python, Ranges<0, WIDE>::numpy,
+         Ranges<0, WIDE>::java, Ranges<0, WIDE>::seedrandom},
+        {"range(PHP_INT_MIN, PHP_INT_MAX)", Ranges<INT64_MIN, INT64_MAX>::mt, Ranges<INT64_MIN, INT64_MAX>::python,
+         Ranges<INT64_MIN, INT64_MAX>::numpy, Ranges<INT64_MIN, INT64_MAX>::java,
+         Ranges<INT64_MIN, INT64_MAX>::seedrandom},
+        {"shuffle() draws, 10^3", mt_shuffle, python_shuffle, numpy_shuffle, java_shuffle, seedrandom_shuffle},
+    };
+    for (const Row &row : rows) {
+        std::string group = std::string(row.method) + ", other languages/";
+        benchmark::RegisterBenchmark((group + "ref: MT19937").c_str(), BM_method, row.mt);
+        benchmark::RegisterBenchmark((group + "PythonRandom").c_str(), BM_method, row.python);
+        benchmark::RegisterBenchmark((group + "NumPyRandomState").c_str(), BM_method, row.numpy);
+        benchmark::RegisterBenchmark((group + "JavaRandom").c_str(), BM_method, row.java);
+        benchmark::RegisterBenchmark((group + "SeedRandom").c_str(), BM_method, row.seedrandom);
+    }
+}
 
 // jump(n) against n draws ---------------------------------------------------
 //
@@ -502,6 +656,7 @@ void register_jumps()
 int main(int argc, char **argv)
 {
     self_check();
+    register_languages();
     register_jumps();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

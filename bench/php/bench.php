@@ -432,7 +432,9 @@ function method_batch($g, string $method): callable
 
 /* The classes of other languages' generators: each method against
  * MT19937's same method, and against the plain PHP port of the algorithm
- * (tests/lib/languages.inc, tests/lib/python_ports.inc). */
+ * (tests/lib/languages.inc, tests/lib/python_ports.inc). The empty method
+ * call against the port's cheapest methods shows the least any method call
+ * costs next to them. */
 require_once __DIR__ . '/../../tests/lib/languages.inc';
 $mt = new VESK\MT19937(SEED);
 $ported = ['next()', 'next64()', 'nextFloat()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'];
@@ -464,6 +466,11 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
     add_case('Other languages: against MT19937', "`$class::strShuffle()`, 10^3 bytes",
              method_batch($g, "strShuffle('$bytes1k')"), '`MT19937::strShuffle()`',
              method_batch($mt, "strShuffle('$bytes1k')"), 'vesk ≤ 1.2× MT19937', 10);
+    foreach (['next()', 'next64()', 'nextFloat()'] as $method) {
+        add_case('Other languages: the empty call against the plain PHP port', 'empty `SplFixedArray::getSize()`',
+                 method_batch($empty, 'getSize()'), "`$portClass::$method`", method_batch($port, $method),
+                 'call ≤ 0.1× port', 10);
+    }
 }
 
 /* jump(n) against n next() calls, every class that jumps. From 10^9 on,
