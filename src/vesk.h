@@ -132,7 +132,7 @@ VESK_API zend_class_entry *ce_VESK_NumPyRandomState;
 VESK_API zend_class_entry *ce_VESK_JavaRandom;
 VESK_API zend_class_entry *ce_VESK_SeedRandom;
 
-/* Permutes an array in place through rng's range slot and renumbers it as a
+/* Permutes an array in place through rng's bounds slot and renumbers it as a
  * packed list. */
 void vesk_array_shuffle(vesk_rng *rng, HashTable *ht);
 

@@ -1,4 +1,4 @@
-/* strShuffle() of every class, through its record's range slot, and the
+/* strShuffle() of every class, through its record's bounds slot, and the
  * warning of range(). */
 #include "common/methods.h"
 

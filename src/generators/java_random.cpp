@@ -1,6 +1,6 @@
 /* VESK\JavaRandom: java.util.Random (generators/java_random_core.h), with
  * Java's own rules for a bounded int and long and for a double, which the
- * shuffles and strShuffle() take through the range slot. The raw draw of a
+ * shuffles and strShuffle() take through the bounds slot. The raw draw of a
  * Randomizer is nextInt(). */
 #include "common/methods.h"
 #include "generators/java_random_core.h"

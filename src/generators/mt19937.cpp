@@ -2,7 +2,8 @@
  * (generators/mt19937_core.h) offered three ways. MT19937 and MT19937MB use
  * the published twist, so their draws equal the reference generator seeded
  * with seed mod 2^32; MT19937PHP uses PHP's legacy twist. The classes differ
- * further only in their range slot. */
+ * further only in their range rule, which their range and bounds slots
+ * follow. */
 #include "generators/mt19937_block.h"
 
 #include "vesk_arginfo.h"
