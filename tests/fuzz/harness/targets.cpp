@@ -1536,7 +1536,11 @@ void Program::op()
                 ZVAL_STRINGL(&payload, str.data(), str.size());
             }
         }
-        if (call1(s, "unserialize", &r, &payload)) {
+        /* The engine's own leak of a class name (reaches_engine_leak()) is
+         * kept out here too. */
+        bool leaks = Z_TYPE(payload) == IS_STRING &&
+                     reaches_engine_leak(reinterpret_cast<const uint8_t *>(Z_STRVAL(payload)), Z_STRLEN(payload));
+        if (!leaks && call1(s, "unserialize", &r, &payload)) {
             zval_ptr_dtor(&r);
         }
         zval_ptr_dtor(&payload);
