@@ -17,7 +17,9 @@ phpize="${php_config/php-config/phpize}"
 
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
-# Copies keep their times, so make rebuilds only what changed.
+# Copies keep their times, so make rebuilds only what changed; the tests are
+# copied afresh, so that a test removed from the tree does not run on.
+rm -rf "$build_dir/tests"
 cp -a "$root/src" "$root/tests" "$build_dir/"
 cp -p "$config_m4" "$build_dir/config.m4"
 

@@ -7,6 +7,8 @@
 #include "php.h"
 #include "zend_execute.h"
 
+#include "rng.h"
+
 /* Argument information written for PHP 8 also compiles for 7.4, which has
  * neither default values nor union types in it: a parameter of a union type
  * is untyped there. Nor does it declare return types there: 7.4's weak-mode

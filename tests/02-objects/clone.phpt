@@ -53,6 +53,8 @@ VESK\MT19937: clone continues, independent
 VESK\MT19937PHP: clone continues, independent
 VESK\MT19937MB: clone continues, independent
 VESK\XorShift128Plus: clone continues, independent
+VESK\PythonRandom: clone continues, independent
+VESK\NumPyRandomState: clone continues, independent
 VESK\JavaRandom: clone continues, independent
 VESK\SeedRandom: clone continues, independent
 Biased declared set 1

@@ -42,5 +42,7 @@ VESK\MT19937: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
 VESK\MT19937PHP: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
 VESK\MT19937MB: 0 0 -7 0 'bca' '2,3,1' 5
 VESK\XorShift128Plus: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
+VESK\PythonRandom: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
+VESK\NumPyRandomState: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
 VESK\JavaRandom: draws as new VESK\JavaRandom(0x5DEECE66D): true
 VESK\SeedRandom: draws as the permutation 0 ... 255, restored: true

@@ -9,7 +9,8 @@ watch_errors();
  * GLibCRand ring wrapped once. */
 const ADVANCE = [
     'VESK\GLibCRand' => 400, 'VESK\MT19937' => 1000, 'VESK\MT19937PHP' => 1000, 'VESK\MT19937MB' => 1000,
-    'VESK\XorShift128Plus' => 10, 'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300,
+    'VESK\XorShift128Plus' => 10, 'VESK\PythonRandom' => 1000, 'VESK\NumPyRandomState' => 1000,
+    'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300,
 ];
 
 function decorate(VESK\RNGInterface $g): void
@@ -85,6 +86,10 @@ VESK\MT19937MB in an array twice: draws match, properties equal, one shared obje
 VESK\XorShift128Plus engine: draws match, properties equal, one shared object, reference kept
 VESK\XorShift128Plus in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\XorShift128Plus payload methods: draws match, properties equal, one shared object, reference kept
+VESK\PythonRandom engine: draws match, properties equal, one shared object, reference kept
+VESK\PythonRandom in an array twice: draws match, properties equal, one shared object, reference kept
+VESK\NumPyRandomState engine: draws match, properties equal, one shared object, reference kept
+VESK\NumPyRandomState in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\JavaRandom engine: draws match, properties equal, one shared object, reference kept
 VESK\JavaRandom in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\SeedRandom engine: draws match, properties equal, one shared object, reference kept

@@ -80,6 +80,8 @@ VESK\MT19937: 6 of 6 orders agree
 VESK\MT19937PHP: 6 of 6 orders agree
 VESK\MT19937MB: 6 of 6 orders agree
 VESK\XorShift128Plus: 6 of 6 orders agree
+VESK\PythonRandom: 6 of 6 orders agree
+VESK\NumPyRandomState: 6 of 6 orders agree
 VESK\JavaRandom: 6 of 6 orders agree
 VESK\SeedRandom: 6 of 6 orders agree
 clone failed: no clones

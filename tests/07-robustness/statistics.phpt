@@ -72,5 +72,7 @@ VESK\MT19937: uniform
 VESK\MT19937PHP: uniform
 VESK\MT19937MB: uniform
 VESK\XorShift128Plus: uniform
+VESK\PythonRandom: uniform
+VESK\NumPyRandomState: uniform
 VESK\JavaRandom: uniform
 VESK\SeedRandom: uniform

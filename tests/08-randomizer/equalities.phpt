@@ -12,7 +12,8 @@ const SPANS = [
     [-2 ** 40, 2 ** 40], [2 ** 53 + 1, 2 ** 53 + 3], [PHP_INT_MIN, -1], [0, PHP_INT_MAX], [PHP_INT_MIN, PHP_INT_MAX],
 ];
 const SAMPLING = [
-    'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\JavaRandom', 'VESK\SeedRandom',
+    'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\PythonRandom',
+    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom',
 ];
 
 /* Arrays for the shuffles and the picks: a list, string keys, holes. */
@@ -64,12 +65,17 @@ function rows(string $class): array
             function ($t) use ($s) { return $t->strShuffle($s); },
         ];
     }
+    // nextInt(): the raw draw shifted right by one, which next() (next64() of
+    // XorShift128Plus) is; NumPy's next() masks its draw instead, and its
+    // range over 2^32 values is the raw draw.
     if ($class !== 'VESK\GLibCRand') {
+        $twin = [
+            'VESK\XorShift128Plus' => function ($t) { return $t->next64(); },
+            'VESK\NumPyRandomState' => function ($t) { return $t->range(0, 0xFFFFFFFF) >> 1; },
+        ];
         $rows['nextInt()'] = [
             function ($r) { return $r->nextInt(); },
-            $class === 'VESK\XorShift128Plus'
-                ? function ($t) { return $t->next64(); }
-                : function ($t) { return $t->next(); },
+            $twin[$class] ?? function ($t) { return $t->next(); },
         ];
     }
     return $rows;
@@ -78,7 +84,7 @@ function rows(string $class): array
 foreach (VESK_ALL_CLASSES as $class) {
     $rows = rows($class);
     $differs = [];
-    foreach (SEEDS as $seed) {
+    foreach (array_filter(SEEDS, function ($seed) use ($class) { return class_takes_seed($class, $seed); }) as $seed) {
         [$o, $t] = twins($class, $seed);
         $r = new Random\Randomizer(new VESK\Engine($o));
         // Each row in turn on the same pair, so the rows start at varied positions.
@@ -106,5 +112,7 @@ VESK\MT19937: 45 rows, all equal
 VESK\MT19937PHP: 45 rows, all equal
 VESK\MT19937MB: 45 rows, all equal
 VESK\XorShift128Plus: 45 rows, all equal
+VESK\PythonRandom: 45 rows, all equal
+VESK\NumPyRandomState: 45 rows, all equal
 VESK\JavaRandom: 45 rows, all equal
 VESK\SeedRandom: 45 rows, all equal

@@ -10,8 +10,9 @@ $pairs = [
     [PHP_INT_MAX - 623, 623],
     [3, (1 << 62) + (1 << 61) + 77],
 ];
-// MT19937MB jumps as MT19937 does: its draws are the same.
-foreach (array_diff(VESK_ALL_CLASSES, ['VESK\MT19937MB', 'VESK\SeedRandom']) as $class) {
+// MT19937MB, PythonRandom and NumPyRandomState jump as MT19937 does, over the
+// same table; SeedRandom cannot jump.
+foreach (array_diff(VESK_ALL_CLASSES, ['VESK\MT19937MB', 'VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom']) as $class) {
     $bad = [];
     foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
         foreach ($cases as [$a, $b]) {

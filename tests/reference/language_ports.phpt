@@ -1,41 +1,40 @@
 --TEST--
-The plain PHP ports of java.util.Random and seedrandom, the reference model of VESK\JavaRandom and VESK\SeedRandom, give the tables the real runtimes wrote
+The plain PHP ports of random.Random, RandomState, java.util.Random and seedrandom, the reference model of the classes that reproduce them, give the tables the real runtimes wrote
 --FILE--
 <?php
 require __DIR__ . '/../lib/languages.inc';
-require __DIR__ . '/../12-languages/tables.inc';
+require __DIR__ . '/../lib/tables.inc';
 
-/* The port with the extension's shuffle(), which permutes in place. */
-final class PortAsObject
+/* The model with the extension's shuffle(), which permutes in place. */
+final class ModelAsObject
 {
-    private $port;
+    private $model;
 
-    public function __construct($port)
+    public function __construct($model)
     {
-        $this->port = $port;
+        $this->model = $model;
     }
 
     public function __call(string $name, array $args)
     {
-        return $this->port->$name(...$args);
+        return $this->model->$name(...$args);
     }
 
     public function shuffle(array &$a): bool
     {
-        $a = $this->port->shuffle($a);
+        $a = ref_shuffled($this->model, $a);
         return true;
     }
 }
 
-foreach (['java_random' => 'JavaRandomPort', 'seedrandom' => 'SeedRandomPort'] as $table => $port) {
-    $file = __DIR__ . "/../12-languages/$table.table";
-    $bad = table_mismatches($file, function ($seed) use ($port) {
-        return new PortAsObject(new $port($seed));
+foreach (array_keys(VESK_TABLES) as $class) {
+    echo table_report($class, function ($seed) use ($class) {
+        return new ModelAsObject(ref_model($class, $seed));
     });
-    printf("%s: %d cases, %d differ\n%s", $port, count(table_lines($file)), count($bad),
-        implode("\n", array_slice($bad, 0, 3)));
 }
 ?>
 --EXPECT--
-JavaRandomPort: 540 cases, 0 differ
-SeedRandomPort: 1080 cases, 0 differ
+python_random: 1132 cases, 0 differ
+numpy_random_state: 723 cases, 0 differ
+java_random: 540 cases, 0 differ
+seedrandom: 1080 cases, 0 differ

@@ -1,9 +1,7 @@
 /*
- * The expected table of VESK\JavaRandom, from the JDK's own java.util.Random:
- * one line per case, "SEED<TAB>STEPS<TAB>RESULTS", each case on a new
- * Random(SEED). STEPS are calls separated by ";", each NAME, NAME(ARGS) or
- * either with *COUNT; RESULTS hold what each call gave, in the same order,
- * values separated by spaces. Run by tests/tools/language_tables.sh:
+ * The expected table of VESK\JavaRandom, from the JDK's own java.util.Random,
+ * in the format that tests/lib/tables.inc describes and replays, each case on
+ * a new Random(SEED). Run by tests/tools/language-tables.sh:
  *
  *     java tests/tools/JavaRandomOracle.java > tests/12-languages/java_random.table
  *
@@ -95,17 +93,14 @@ public class JavaRandomOracle {
         return String.join(",", out);
     }
 
-    static String strShuffle(Random r, String s) {
-        List<Character> list = new ArrayList<>();
-        for (char c : s.toCharArray()) {
-            list.add(c);
+    /* Collections.shuffle() of the bytes of the hex text, as hex. */
+    static String strShuffle(Random r, String hex) {
+        List<String> list = new ArrayList<>();
+        for (int i = 0; i < hex.length(); i += 2) {
+            list.add(hex.substring(i, i + 2));
         }
         Collections.shuffle(list, r);
-        StringBuilder b = new StringBuilder();
-        for (char c : list) {
-            b.append(c);
-        }
-        return b.toString();
+        return String.join("", list);
     }
 
     static void line(long seed, String steps, String results) {
@@ -113,7 +108,8 @@ public class JavaRandomOracle {
     }
 
     public static void main(String[] args) {
-        String letters = "abcdefghijklmnopqrstuvwxyz";
+        System.out.println("# VESK\\JavaRandom: java.util.Random of OpenJDK " + Runtime.version().feature());
+        String letters = "6162636465666768696a6b6c6d6e6f707172737475767778797a";  // a ... z
         for (long seed : SEEDS) {
             Random r = new Random(seed);
             line(seed, "next*5", repeat(5, () -> Long.toString(Integer.toUnsignedLong(r.nextInt()) >>> 1)));
@@ -131,7 +127,7 @@ public class JavaRandomOracle {
             line(seed, "shuffle(12);shuffle(12);next*2", first + ";" + shuffle(rs, 12) + ";"
                  + repeat(2, () -> Long.toString(Integer.toUnsignedLong(rs.nextInt()) >>> 1)));
             Random rb = new Random(seed);
-            line(seed, "strShuffle(" + letters + ");strShuffle(ab)", strShuffle(rb, letters) + ";" + strShuffle(rb, "ab"));
+            line(seed, "strShuffle(" + letters + ");strShuffle(6162)", strShuffle(rb, letters) + ";" + strShuffle(rb, "6162"));
             for (long jump : new long[] {1, 1000, 12345678}) {
                 Random rj = new Random(seed);
                 for (long k = 0; k < jump; k++) {

@@ -1,10 +1,9 @@
 /*
  * The expected table of VESK\SeedRandom, from the npm package seedrandom
- * itself: one line per case, "SEED<TAB>STEPS<TAB>RESULTS", each case on a
- * new seedrandom(SEED). SEED is an integer, which JavaScript rounds to its
- * nearest number as seedrandom(n) receives it, or a JSON string; STEPS and
- * RESULTS are as in JavaRandomOracle.java. Run by
- * tests/tools/language_tables.sh, with the package's folder:
+ * itself, in the format that tests/lib/tables.inc describes and replays,
+ * each case on a new seedrandom(SEED). An integer seed is the JavaScript
+ * number nearest to it, as seedrandom(n) receives it. Run by
+ * tests/tools/language-tables.sh, with the package's folder:
  *
  *     node tests/tools/seedrandom_oracle.js SEEDRANDOM_DIR > tests/12-languages/seedrandom.table
  *
@@ -15,7 +14,9 @@
  * and the count, floored exactly, written out here over the package's rng().
  */
 'use strict';
-const seedrandom = require(require('path').resolve(process.argv[2], 'node_modules/seedrandom'));
+const folder = require('path').resolve(process.argv[2], 'node_modules/seedrandom');
+const seedrandom = require(folder);
+const version = require(`${folder}/package.json`).version;
 
 const MIN = -(2n ** 63n);
 const MAX = 2n ** 63n - 1n;
@@ -93,7 +94,8 @@ function shuffle(rng, a) {
 }
 
 const list = (n) => Array.from({length: n}, (_, i) => i + 1);
-const letters = 'abcdefghijklmnopqrstuvwxyz';
+const letters = Buffer.from('abcdefghijklmnopqrstuvwxyz').toString('hex');
+const bytes = (hex) => hex.match(/../g);
 
 function cases(seedText, make) {
     const line = (steps, results) => process.stdout.write(`${seedText}\t${steps}\t${results}\n`);
@@ -116,14 +118,15 @@ function cases(seedText, make) {
     line('shuffle(12);shuffle(12);next*2',
          [shuffle(rng, list(12)).join(','), shuffle(rng, list(12)).join(','), repeat(2, () => next(rng))].join(';'));
     rng = make();
-    line(`strShuffle(${letters});strShuffle(ab)`,
-         [shuffle(rng, [...letters]).join(''), shuffle(rng, ['a', 'b']).join('')].join(';'));
+    line(`strShuffle(${letters});strShuffle(6162)`,
+         [shuffle(rng, bytes(letters)).join(''), shuffle(rng, bytes('6162')).join('')].join(';'));
     rng = make();
     line('next;range(1,6)*2;next64;nextFloat;quick;int32;shuffle(5)',
          [next(rng), repeat(2, () => range(rng, 1n, 6n)), next64(rng), hex(rng()), hex(rng.quick()),
           String(rng.int32()), shuffle(rng, list(5)).join(',')].join(';'));
 }
 
+process.stdout.write(`# VESK\\SeedRandom: seedrandom ${version} (ARC4) under node\n`);
 for (const seed of INT_SEEDS) {
     cases(String(seed), () => seedrandom(Number(seed)));
 }

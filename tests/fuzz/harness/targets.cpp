@@ -24,6 +24,7 @@ extern "C" {
 #include "zend_interfaces.h"
 }
 
+#include "compat.h"
 #include "generators/glibcrand_core.h"
 #include "generators/mt19937_core.h"
 #include "generators/xorshift128plus_core.h"
@@ -292,8 +293,10 @@ bool clone_of(zval *v, zval *out)
     return true;
 }
 
-/* Every declared typed property holds a value of its type, as it stands. */
-void check_types(zval *v)
+/* Calls visit(info, slot) for each declared property of an object that has
+ * a slot in it, set or not. */
+template <typename Visit>
+void for_each_slot(zval *v, Visit visit)
 {
     if (Z_TYPE_P(v) != IS_OBJECT) {
         return;
@@ -302,23 +305,29 @@ void check_types(zval *v)
     void *entry;
     ZEND_HASH_FOREACH_PTR(&object->ce->properties_info, entry) {
         auto *info = static_cast<zend_property_info *>(entry);
-        if ((info->flags & ZEND_ACC_STATIC) || !ZEND_TYPE_IS_SET(info->type)) {
-            continue;
+        if (vesk_property_has_slot(info)) {
+            visit(info, OBJ_PROP(object, info->offset));
         }
-        zval *slot = OBJ_PROP(object, info->offset);
-        if (Z_ISUNDEF_P(slot)) {
-            continue;
+    } ZEND_HASH_FOREACH_END();
+}
+
+/* Every declared typed property holds a value of its type, as it stands. */
+void check_types(zval *v)
+{
+    for_each_slot(v, [](zend_property_info *info, zval *slot) {
+        if (!ZEND_TYPE_IS_SET(info->type) || Z_ISUNDEF_P(slot)) {
+            return;
         }
+        zval *value = Z_ISREF_P(slot) ? Z_REFVAL_P(slot) : slot;
         zval copy;
-        ZVAL_COPY(&copy, Z_ISREF_P(slot) ? Z_REFVAL_P(slot) : slot);
-        bool fits = zend_verify_prop_assignable_by_ref(info, &copy, 1) &&
-                    Z_TYPE(copy) == Z_TYPE_P(Z_ISREF_P(slot) ? Z_REFVAL_P(slot) : slot);
+        ZVAL_COPY(&copy, value);
+        bool fits = zend_verify_prop_assignable_by_ref(info, &copy, 1) && Z_TYPE(copy) == Z_TYPE_P(value);
         zval_ptr_dtor(&copy);
         if (!fits) {
             fail("property %s::$%s holds %s, against its type", ZSTR_VAL(info->ce->name),
                  zend_get_unmangled_property_name(info->name), zend_zval_type_name(slot));
         }
-    } ZEND_HASH_FOREACH_END();
+    });
 }
 
 /* The readonly properties of an object that are set, to be found unchanged
@@ -327,20 +336,13 @@ struct ReadonlySet {
     std::vector<std::pair<uint32_t, zval>> values;
     explicit ReadonlySet(zval *v)
     {
-        if (Z_TYPE_P(v) != IS_OBJECT) {
-            return;
-        }
-        zend_object *object = Z_OBJ_P(v);
-        void *entry;
-        ZEND_HASH_FOREACH_PTR(&object->ce->properties_info, entry) {
-            auto *info = static_cast<zend_property_info *>(entry);
-            zval *slot = OBJ_PROP(object, info->offset);
-            if (!(info->flags & ZEND_ACC_STATIC) && (info->flags & ZEND_ACC_READONLY) && !Z_ISUNDEF_P(slot)) {
+        for_each_slot(v, [this](zend_property_info *info, zval *slot) {
+            if ((info->flags & ZEND_ACC_READONLY) && !Z_ISUNDEF_P(slot)) {
                 zval held;
                 ZVAL_COPY(&held, slot);
                 values.emplace_back(info->offset, held);
             }
-        } ZEND_HASH_FOREACH_END();
+        });
     }
     void check(zval *v)
     {
@@ -1536,7 +1538,11 @@ void Program::op()
                 ZVAL_STRINGL(&payload, str.data(), str.size());
             }
         }
-        if (call1(s, "unserialize", &r, &payload)) {
+        /* The engine's own leak of a class name (reaches_engine_leak()) is
+         * kept out here too. */
+        bool leaks = Z_TYPE(payload) == IS_STRING &&
+                     reaches_engine_leak(reinterpret_cast<const uint8_t *>(Z_STRVAL(payload)), Z_STRLEN(payload));
+        if (!leaks && call1(s, "unserialize", &r, &payload)) {
             zval_ptr_dtor(&r);
         }
         zval_ptr_dtor(&payload);

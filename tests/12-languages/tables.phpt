@@ -1,0 +1,17 @@
+--TEST--
+The classes that reproduce other languages' generators give what those languages' runtimes gave (the tables tests/tools/language-tables.sh wrote): CPython's random.Random, NumPy's RandomState, the JDK's java.util.Random and the npm package seedrandom, every method at seeds at the edges and random ones, string seeds ('', ASCII, UTF-8, bytes, CJK and emoji text), range() at every edge of the span up to the full 64-bit one, shuffles, jumps, and the seeds a runtime refuses
+--FILE--
+<?php
+require __DIR__ . '/../lib/tables.inc';
+
+foreach (array_keys(VESK_TABLES) as $class) {
+    echo table_report($class, function ($seed) use ($class) {
+        return new $class($seed);
+    });
+}
+?>
+--EXPECT--
+python_random: 1132 cases, 0 differ
+numpy_random_state: 723 cases, 0 differ
+java_random: 540 cases, 0 differ
+seedrandom: 1080 cases, 0 differ
