@@ -71,13 +71,11 @@ static int64_t vesk_rng_range_biased(vesk_rng *rng, int64_t min, int64_t max)
  * in range() only. nextFloat() is made of raw draws. */
 
 template <int64_t (*reduce)(vesk_mt19937_draws, int64_t, int64_t)>
-struct vesk_mt19937_kind {
-    using block = vesk_mt19937;
+struct vesk_mt19937_kind : vesk_mt19937_table_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
     static zend_long next64(block *mt) { return vesk_compose63([mt] { return vesk_mt19937_draw(mt); }); }
     static int64_t range(block *mt, int64_t min, int64_t max) { return reduce(vesk_mt19937_draws{mt}, min, max); }
     static double next_float(block *mt) { return vesk_float53([mt] { return vesk_mt19937_raw_draw(mt); }); }
-    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
 };
 
 using vesk_mt19937_uniform_kind = vesk_mt19937_kind<vesk_range_uniform<vesk_mt19937_draws>>;

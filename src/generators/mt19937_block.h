@@ -86,6 +86,22 @@ inline void vesk_mt19937_jump(vesk_mt19937 *mt, uint64_t advance)
     mt->cursor = VESK_MT_WORDS - mt->left;
 }
 
+/* What the kinds over the MT table share: the block and its jump. */
+struct vesk_mt19937_table_kind {
+    using block = vesk_mt19937;
+    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
+};
+
+/* Python's random() and NumPy's random_sample(): genrand_res53 of two
+ * draws. */
+struct vesk_mt19937_res53_kind : vesk_mt19937_table_kind {
+    static double next_float(block *mt)
+    {
+        uint32_t a = vesk_mt19937_draw(mt);
+        return vesk::mt19937::res53(a, vesk_mt19937_draw(mt));
+    }
+};
+
 /* The saved state of the MT classes (the 624 table words, then the words
  * left before a reload), where the table must be one the twister reaches:
  * the words the next reload reads (the top bit of word 0 and words 1 to

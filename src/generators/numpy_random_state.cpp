@@ -35,17 +35,10 @@ static constexpr vesk_rng_slots vesk_numpy_random_state_slots = {vesk_mt19937_ne
                                                                  nullptr, vesk_mt19937_raw,
                                                                  vesk_numpy_random_state_bounds};
 
-struct vesk_numpy_random_state_kind {
-    using block = vesk_mt19937;
+struct vesk_numpy_random_state_kind : vesk_mt19937_res53_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) & 0x7FFFFFFFu; }
     static zend_long next64(block *mt) { return static_cast<zend_long>(vesk_mt19937_draws{mt}.next64() >> 1); }
     static int64_t range(block *mt, int64_t min, int64_t max) { return vesk_numpy_random_state_randint(mt, min, max); }
-    static double next_float(block *mt)
-    {
-        uint32_t a = vesk_mt19937_draw(mt);
-        return vesk::mt19937::res53(a, vesk_mt19937_draw(mt));
-    }
-    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
 };
 
 static zend_object *vesk_numpy_random_state_create(zend_class_entry *ce)

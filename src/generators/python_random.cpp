@@ -37,20 +37,13 @@ static void vesk_python_random_bounds(vesk_rng *rng, uint64_t top, uint32_t coun
 static constexpr vesk_rng_slots vesk_python_random_slots = {vesk_mt19937_next32, vesk_python_random_range, nullptr,
                                                             vesk_mt19937_raw, vesk_python_random_bounds};
 
-struct vesk_python_random_kind {
-    using block = vesk_mt19937;
+struct vesk_python_random_kind : vesk_mt19937_res53_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
     static zend_long next64(block *mt)
     {
         return static_cast<zend_long>(vesk::python_random::getrandbits(63, [mt] { return vesk_mt19937_draw(mt); }));
     }
     static int64_t range(block *mt, int64_t min, int64_t max) { return vesk_python_random_randint(mt, min, max); }
-    static double next_float(block *mt)
-    {
-        uint32_t a = vesk_mt19937_draw(mt);
-        return vesk::mt19937::res53(a, vesk_mt19937_draw(mt));
-    }
-    static void jump(block *mt, uint64_t advance) { vesk_mt19937_jump(mt, advance); }
 };
 
 static zend_object *vesk_python_random_create(zend_class_entry *ce)
