@@ -10,8 +10,11 @@
  * is RandomGenerator's nextLong(origin, bound) algorithm with the bound 2^63,
  * written out here over the JDK's nextLong() ("rangeTop").
  */
+import java.nio.charset.StandardCharsets;
+import java.security.MessageDigest;
 import java.util.ArrayList;
 import java.util.Collections;
+import java.util.HexFormat;
 import java.util.List;
 import java.util.Random;
 
@@ -93,6 +96,11 @@ public class JavaRandomOracle {
         return String.join(",", out);
     }
 
+    /* The md5 of the text, as hex. */
+    static String md5(String text) throws Exception {
+        return HexFormat.of().formatHex(MessageDigest.getInstance("MD5").digest(text.getBytes(StandardCharsets.UTF_8)));
+    }
+
     /* Collections.shuffle() of the bytes of the hex text, as hex. */
     static String strShuffle(Random r, String hex) {
         List<String> list = new ArrayList<>();
@@ -107,7 +115,7 @@ public class JavaRandomOracle {
         System.out.println(seed + "\t" + steps + "\t" + results);
     }
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws Exception {
         System.out.println("# VESK\\JavaRandom: java.util.Random of OpenJDK " + Runtime.version().feature());
         String letters = "6162636465666768696a6b6c6d6e6f707172737475767778797a";  // a ... z
         for (long seed : SEEDS) {
@@ -126,6 +134,9 @@ public class JavaRandomOracle {
             String first = shuffle(rs, 12);
             line(seed, "shuffle(12);shuffle(12);next*2", first + ";" + shuffle(rs, 12) + ";"
                  + repeat(2, () -> Long.toString(Integer.toUnsignedLong(rs.nextInt()) >>> 1)));
+            Random rd = new Random(seed);
+            line(seed, "shuffleDigest(1000);next*2", md5(shuffle(rd, 1000)) + ";"
+                 + repeat(2, () -> Long.toString(Integer.toUnsignedLong(rd.nextInt()) >>> 1)));
             Random rb = new Random(seed);
             line(seed, "strShuffle(" + letters + ");strShuffle(6162)", strShuffle(rb, letters) + ";" + strShuffle(rb, "6162"));
             for (long jump : new long[] {1, 1000, 12345678}) {

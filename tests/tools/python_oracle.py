@@ -138,6 +138,14 @@ def shuffled(n):
     return (f'shuffle({n})', result)
 
 
+def shuffle_digest(n):
+    def result(side):
+        values = list(range(1, n + 1))
+        side.shuffle(values)
+        return hashlib.md5(','.join(map(str, values)).encode()).hexdigest()
+    return (f'shuffleDigest({n})', result)
+
+
 def str_shuffled(text):
     def result(side):
         values = list(text)
@@ -164,6 +172,7 @@ def seed_lines(seed_text, make, ranges, jumps):
     for low, high in ranges:
         c.case(ranged(low, high))
     c.case(shuffled(12), shuffled(2), shuffled(1))
+    c.case(shuffle_digest(1000), repeat('next', 2, lambda s: s.next()))
     c.case(*(str_shuffled(text) for text in TEXTS))
     c.case(*(step for n in jumps for step in (jumped(n), repeat('next', 2, lambda s: s.next()))))
     c.case(('digest(700)', lambda s: hashlib.md5(','.join(str(s.next()) for _ in range(700)).encode()).hexdigest()))

@@ -16,6 +16,7 @@
 'use strict';
 const folder = require('path').resolve(process.argv[2], 'node_modules/seedrandom');
 const seedrandom = require(folder);
+const md5 = (text) => require('crypto').createHash('md5').update(text).digest('hex');
 const version = require(`${folder}/package.json`).version;
 
 const MIN = -(2n ** 63n);
@@ -117,6 +118,8 @@ function cases(seedText, make) {
     rng = make();
     line('shuffle(12);shuffle(12);next*2',
          [shuffle(rng, list(12)).join(','), shuffle(rng, list(12)).join(','), repeat(2, () => next(rng))].join(';'));
+    rng = make();
+    line('shuffleDigest(1000);next*2', [md5(shuffle(rng, list(1000)).join(',')), repeat(2, () => next(rng))].join(';'));
     rng = make();
     line(`strShuffle(${letters});strShuffle(6162)`,
          [shuffle(rng, bytes(letters)).join(''), shuffle(rng, bytes('6162')).join('')].join(';'));
