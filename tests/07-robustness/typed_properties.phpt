@@ -60,6 +60,20 @@ foreach (['n', "\0*\0n", "\0Hidden\0n", 'label', "\0*\0label"] as $name) {
     [$n, $label] = $h->values();
     echo '  then ', $n, ' ', var_export($label, true), ', no dynamic property: ', var_export(get_object_vars($h) === [], true), "\n";
 }
+// A member for a static property is refused, under either name; the static
+// keeps its value.
+class Shared extends VESK\MT19937
+{
+    protected static $shared = 1;
+    public static function value() { return static::$shared; }
+}
+foreach (['shared', "\0*\0shared"] as $name) {
+    $s = new Shared(1);
+    $data = $s->__serialize();
+    $data[0] = [$name => 5];
+    show(function () use ($s, $data) { $s->__unserialize($data); }, $s);
+    echo '  static ', Shared::value(), "\n";
+}
 // unserialize() of a crafted payload, too.
 $payload = serialize(new Hidden(1));
 $crafted = preg_replace('/^(O:6:"Hidden":2:\{i:0;)a:\d+:\{.*?\}(i:1;)/s', '$1a:1:{s:1:"n";a:0:{}}$2', $payload, 1, $count);
@@ -97,4 +111,10 @@ ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
 ErrorException: Invalid serialization data for Hidden object <- TypeError: %s
   unchanged: true
   then 1 'five', no dynamic property: true
+ErrorException: Invalid serialization data for Shared object <- Error: Cannot restore static or virtual property Shared::$shared
+  unchanged: true
+  static 1
+ErrorException: Invalid serialization data for Shared object <- Error: Cannot restore static or virtual property Shared::$shared
+  unchanged: true
+  static 1
 crafted payload (1): Invalid serialization data for Hidden object <- TypeError
