@@ -52,13 +52,11 @@ inline void seed_bytes(uint32_t *s, const unsigned char *bytes, size_t length, c
     mt19937::seed_by_array(s, words, word);
 }
 
-/* getrandbits(k) for 1 <= k <= 64. */
+/* getrandbits(k) for 33 <= k <= 64: the low word, then the high one shifted
+ * to the bits left. */
 template <typename Draw32>
 inline uint64_t getrandbits(unsigned k, Draw32 draw)
 {
-    if (k <= 32) {
-        return draw() >> (32 - k);
-    }
     uint64_t low = draw();
     return low | uint64_t{draw() >> (64 - k)} << 32;
 }
