@@ -28,6 +28,13 @@ struct vesk_block_draws {
     uint64_t next64() const { return vesk_compose64([this] { return draw(block); }); }
 };
 
+/* The record's range slot of a class whose kind's range() is it. */
+template <typename Kind>
+int64_t vesk_kind_range(vesk_rng *rng, int64_t min, int64_t max)
+{
+    return Kind::range(static_cast<typename Kind::block *>(rng->obj), min, max);
+}
+
 /* The record's Fisher-Yates draws of a class whose kind's range() is its
  * range slot, straight from the block. */
 template <typename Kind>

@@ -31,11 +31,6 @@ static uint32_t vesk_java_random_next32(vesk_rng *rng)
     return static_cast<uint32_t>(java::next_int(vesk_java_random_of(rng)->seed));
 }
 
-static int64_t vesk_java_random_range(vesk_rng *rng, int64_t min, int64_t max)
-{
-    return java::range(vesk_java_random_of(rng)->seed, min, max);
-}
-
 /* The raw draw of a Randomizer: nextInt(), four bytes. */
 static vesk_random_draw vesk_java_random_raw(vesk_rng *rng)
 {
@@ -56,8 +51,9 @@ struct vesk_java_random_kind {
 };
 
 /* No shared reduction takes 64-bit draws from this record. */
-static constexpr vesk_rng_slots vesk_java_random_slots = {vesk_java_random_next32, vesk_java_random_range, nullptr,
-                                                          vesk_java_random_raw, vesk_kind_bounds<vesk_java_random_kind>};
+static constexpr vesk_rng_slots vesk_java_random_slots = {
+    vesk_java_random_next32, vesk_kind_range<vesk_java_random_kind>, nullptr, vesk_java_random_raw,
+    vesk_kind_bounds<vesk_java_random_kind>};
 
 static zend_object *vesk_java_random_create(zend_class_entry *ce)
 {

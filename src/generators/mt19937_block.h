@@ -49,13 +49,15 @@ struct vesk_mt19937_draws : vesk_block_draws<vesk_mt19937, vesk_mt19937_draw> {
     }
 };
 
-/* The record's Fisher-Yates draws of a sampler of one draw per attempt,
- * straight from the table (vesk::mt19937::bounds). */
-template <typename RunOf, typename Step>
-inline void vesk_mt19937_bounds(vesk_mt19937 *mt, uint64_t top, uint32_t count, uint64_t *out, RunOf run_of,
-                                Step step)
+/* The record's Fisher-Yates draws of a rule over the table whose attempts
+ * are one draw each, straight from the table (vesk::mt19937::bounds):
+ * below(span, draws) a value in [0, span], run_of(span) its runs. */
+template <uint64_t (*below)(uint64_t, vesk_mt19937_draws), vesk::mt19937::bounds_run (*run_of)(uint64_t)>
+void vesk_mt19937_rule_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
 {
-    vesk::mt19937::bounds(mt->state, mt->cursor, mt->left, top, count, out, run_of, step);
+    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
+    vesk::mt19937::bounds(mt->state, mt->cursor, mt->left, top, count, out, run_of,
+                          [mt](uint64_t span) { return below(span, vesk_mt19937_draws{mt}); });
 }
 
 /* The record's 32-bit draw. */

@@ -13,33 +13,19 @@ zend_class_entry *ce_VESK_NumPyRandomState = nullptr;
 
 static zend_object_handlers vesk_numpy_random_state_handlers;
 
-static int64_t vesk_numpy_random_state_randint(vesk_mt19937 *mt, int64_t min, int64_t max)
-{
-    return vesk::numpy_random_state::randint(min, max, vesk_mt19937_draws{mt});
-}
-
-static int64_t vesk_numpy_random_state_range(vesk_rng *rng, int64_t min, int64_t max)
-{
-    return vesk_numpy_random_state_randint(static_cast<vesk_mt19937 *>(rng->obj), min, max);
-}
-
-static void vesk_numpy_random_state_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
-{
-    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
-    vesk_mt19937_bounds(mt, top, count, out, vesk::numpy_random_state::bounds_run, [mt](uint64_t span) {
-        return vesk::numpy_random_state::bounded(span, vesk_mt19937_draws{mt});
-    });
-}
-
-static constexpr vesk_rng_slots vesk_numpy_random_state_slots = {vesk_mt19937_next32, vesk_numpy_random_state_range,
-                                                                 nullptr, vesk_mt19937_raw,
-                                                                 vesk_numpy_random_state_bounds};
-
 struct vesk_numpy_random_state_kind : vesk_mt19937_res53_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) & 0x7FFFFFFFu; }
     static zend_long next64(block *mt) { return static_cast<zend_long>(vesk_mt19937_draws{mt}.next64() >> 1); }
-    static int64_t range(block *mt, int64_t min, int64_t max) { return vesk_numpy_random_state_randint(mt, min, max); }
+    static int64_t range(block *mt, int64_t min, int64_t max)
+    {
+        return vesk::numpy_random_state::randint(min, max, vesk_mt19937_draws{mt});
+    }
 };
+
+static constexpr vesk_rng_slots vesk_numpy_random_state_slots = {
+    vesk_mt19937_next32, vesk_kind_range<vesk_numpy_random_state_kind>, nullptr, vesk_mt19937_raw,
+    vesk_mt19937_rule_bounds<vesk::numpy_random_state::bounded<vesk_mt19937_draws>,
+                             vesk::numpy_random_state::bounds_run>};
 
 static zend_object *vesk_numpy_random_state_create(zend_class_entry *ce)
 {

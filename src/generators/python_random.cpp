@@ -16,35 +16,21 @@ zend_class_entry *ce_VESK_PythonRandom = nullptr;
 
 static zend_object_handlers vesk_python_random_handlers;
 
-static int64_t vesk_python_random_randint(vesk_mt19937 *mt, int64_t min, int64_t max)
-{
-    return vesk::python_random::randint(min, max, vesk_mt19937_draws{mt});
-}
-
-static int64_t vesk_python_random_range(vesk_rng *rng, int64_t min, int64_t max)
-{
-    return vesk_python_random_randint(static_cast<vesk_mt19937 *>(rng->obj), min, max);
-}
-
-static void vesk_python_random_bounds(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out)
-{
-    auto *mt = static_cast<vesk_mt19937 *>(rng->obj);
-    vesk_mt19937_bounds(mt, top, count, out, vesk::python_random::bounds_run, [mt](uint64_t span) {
-        return vesk::python_random::randbelow(span, vesk_mt19937_draws{mt});
-    });
-}
-
-static constexpr vesk_rng_slots vesk_python_random_slots = {vesk_mt19937_next32, vesk_python_random_range, nullptr,
-                                                            vesk_mt19937_raw, vesk_python_random_bounds};
-
 struct vesk_python_random_kind : vesk_mt19937_res53_kind {
     static zend_long next(block *mt) { return vesk_mt19937_draw(mt) >> 1; }
     static zend_long next64(block *mt)
     {
         return static_cast<zend_long>(vesk::python_random::getrandbits(63, [mt] { return vesk_mt19937_draw(mt); }));
     }
-    static int64_t range(block *mt, int64_t min, int64_t max) { return vesk_python_random_randint(mt, min, max); }
+    static int64_t range(block *mt, int64_t min, int64_t max)
+    {
+        return vesk::python_random::randint(min, max, vesk_mt19937_draws{mt});
+    }
 };
+
+static constexpr vesk_rng_slots vesk_python_random_slots = {
+    vesk_mt19937_next32, vesk_kind_range<vesk_python_random_kind>, nullptr, vesk_mt19937_raw,
+    vesk_mt19937_rule_bounds<vesk::python_random::randbelow<vesk_mt19937_draws>, vesk::python_random::bounds_run>};
 
 static zend_object *vesk_python_random_create(zend_class_entry *ce)
 {

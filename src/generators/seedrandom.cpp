@@ -31,11 +31,6 @@ static uint32_t vesk_seedrandom_next32(vesk_rng *rng)
     return static_cast<uint32_t>(sr::take(vesk_seedrandom_of(rng), 4));
 }
 
-static int64_t vesk_seedrandom_range(vesk_rng *rng, int64_t min, int64_t max)
-{
-    return sr::range(vesk_seedrandom_of(rng), min, max);
-}
-
 /* The raw draw of a Randomizer: int32() as unsigned, four bytes. */
 static vesk_random_draw vesk_seedrandom_raw(vesk_rng *rng)
 {
@@ -52,8 +47,9 @@ struct vesk_seedrandom_kind {
     static double next_float(block *g) { return sr::next_double(g->arc4); }
 };
 
-static constexpr vesk_rng_slots vesk_seedrandom_slots = {vesk_seedrandom_next32, vesk_seedrandom_range, nullptr,
-                                                         vesk_seedrandom_raw, vesk_kind_bounds<vesk_seedrandom_kind>};
+static constexpr vesk_rng_slots vesk_seedrandom_slots = {
+    vesk_seedrandom_next32, vesk_kind_range<vesk_seedrandom_kind>, nullptr, vesk_seedrandom_raw,
+    vesk_kind_bounds<vesk_seedrandom_kind>};
 
 /* An object whose constructor never runs holds the unkeyed permutation,
  * which draws as any other. */
