@@ -8,21 +8,9 @@
  *   php chart_data.php RUN.data... > ratios.tsv
  */
 
-$runs = [];
-foreach (array_slice($argv, 1) as $file) {
-    $run = unserialize((string)file_get_contents($file));
-    if (!is_array($run) || !isset($run['cases'])) {
-        fwrite(STDERR, "chart_data.php: no cases in $file\n");
-        exit(1);
-    }
-    $runs[] = $run;
-}
+require __DIR__ . '/runs.inc';
 
-function run_name(array $run): string
-{
-    $version = implode('.', array_slice(explode('.', $run['php']), 0, 2));
-    return "PHP $version" . ($run['mode'] === 'without opcache' ? '' : ', ' . $run['mode']);
-}
+$runs = read_runs('chart_data.php', array_slice($argv, 1));
 
 $rows = [];
 foreach ($runs as $r => $run) {

@@ -8,21 +8,15 @@
  *   php readme_summary.php "WHEN AND WHERE" RUN.data...
  */
 
-$where = $argv[1];
-$runs = [];
-foreach (array_slice($argv, 2) as $file) {
-    $run = unserialize((string)file_get_contents($file));
-    if (!is_array($run) || !isset($run['cases'])) {
-        fwrite(STDERR, "readme_summary.php: no cases in $file\n");
-        exit(1);
-    }
-    $runs[] = $run;
-}
+require __DIR__ . '/runs.inc';
 
-function run_name(array $run): string
+$where = $argv[1];
+$runs = read_runs('readme_summary.php', array_slice($argv, 2));
+
+/* A run's name in running text: without commas. */
+function run_title(array $run): string
 {
-    $version = implode('.', array_slice(explode('.', $run['php']), 0, 2));
-    return "PHP $version" . ($run['mode'] === 'without opcache' ? '' : ' ' . str_replace(',', '', $run['mode']));
+    return str_replace(',', '', run_name($run));
 }
 
 /* Sections that compare vesk with PHP's own functions: those named
@@ -38,14 +32,14 @@ $cases = 0;
 foreach ($runs as $run) {
     foreach ($run['cases'] as $c) {
         if ($c['label'] === '`MT19937::next()`' && $c['anchor'] === '`mt_rand()`'
-            && !isset($next[run_name($run)])) {
-            $next[run_name($run)] = $c;
+            && !isset($next[run_title($run)])) {
+            $next[run_title($run)] = $c;
         }
         if (against_php($c) && strpos($c['label'], '::next()') === false) {
             $cases++;
             $faster += $c['ratio'] < 1.0 ? 1 : 0;
             if (!isset($slowest) || $c['ratio'] > $slowest[0]['ratio']) {
-                $slowest = [$c, run_name($run)];
+                $slowest = [$c, run_title($run)];
             }
         }
     }

@@ -8,15 +8,9 @@
  *   php summary.php RUN.data...
  */
 
-$runs = [];
-foreach (array_slice($argv, 1) as $file) {
-    $run = unserialize((string)file_get_contents($file));
-    if (!is_array($run) || !isset($run['cases'])) {
-        fwrite(STDERR, "summary.php: no cases in $file\n");
-        exit(1);
-    }
-    $runs[] = $run;
-}
+require __DIR__ . '/runs.inc';
+
+$runs = read_runs('summary.php', array_slice($argv, 1));
 
 /* Rows in the order the cases first come, sections kept together. */
 $rows = [];
@@ -28,13 +22,7 @@ foreach ($runs as $r => $run) {
     }
 }
 
-function column(array $run): string
-{
-    $mode = $run['mode'] === 'without opcache' ? '' : ', ' . $run['mode'];
-    return 'PHP ' . implode('.', array_slice(explode('.', $run['php']), 0, 2)) . $mode;
-}
-
-$head = array_map('column', $runs);
+$head = array_map('run_name', $runs);
 echo '| vesk | compared with | goal | ', implode(' | ', $head), " |\n";
 echo '|---|---|---|', str_repeat('--:|', count($runs)), "\n";
 $misses = 0;
