@@ -5,6 +5,7 @@
 #define VESK_COMPAT_H
 
 #include "php.h"
+#include "zend_exceptions.h"
 #include "zend_execute.h"
 
 #include "rng.h"
@@ -50,6 +51,46 @@
         RETURN_NULL();                                                                    \
     } while (0)
 #endif
+
+/* A value that a method of another language's API refuses, with that
+ * language's message: PHP 8 throws ValueError; 7.4, which has no such class,
+ * warns as its own functions do there. The method then returns, its result
+ * left null. */
+ZEND_COLD inline void vesk_value_error(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+ZEND_COLD inline void vesk_value_error(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    zend_throw_exception(zend_ce_value_error, ZSTR_VAL(message), 0);
+#else
+    php_error_docref(nullptr, E_WARNING, "%s", ZSTR_VAL(message));
+#endif
+    zend_string_release(message);
+}
+
+/* A value of a type such a method does not take: TypeError on PHP 8; on 7.4
+ * as its parameter parsing reports it, a warning in weak mode, a TypeError
+ * under strict_types. The method then returns, its result left null. */
+ZEND_COLD inline void vesk_type_error(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+ZEND_COLD inline void vesk_type_error(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID < 80000
+    if (!ZEND_ARG_USES_STRICT_TYPES()) {
+        php_error_docref(nullptr, E_WARNING, "%s", ZSTR_VAL(message));
+        zend_string_release(message);
+        return;
+    }
+#endif
+    zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
+    zend_string_release(message);
+}
 
 /* A constructor that cannot seed throws on every version, so that no object
  * that cannot draw is handed out (one whose constructor never runs is

@@ -122,7 +122,7 @@ static bool vesk_seedrandom_permutation(const zend_long *values)
     return true;
 }
 
-static void vesk_seedrandom_save(zend_object *object, zend_long *values)
+static uint32_t vesk_seedrandom_save(zend_object *object, zend_long *values)
 {
     const sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
     values[0] = arc4.i;
@@ -130,9 +130,10 @@ static void vesk_seedrandom_save(zend_object *object, zend_long *values)
     for (int k = 0; k < sr::WIDTH; k++) {
         values[2 + k] = arc4.s[k];
     }
+    return VESK_SEEDRANDOM_STATE;
 }
 
-static void vesk_seedrandom_load(zend_object *object, const zend_long *values)
+static void vesk_seedrandom_load(zend_object *object, const zend_long *values, uint32_t)
 {
     sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
     arc4.i = static_cast<uint8_t>(values[0]);
