@@ -5,7 +5,8 @@
 # (scripts/debian-root.sh, as root only); then its generators against plain
 # C++ references, and MT19937's reload as each compiler there is builds it:
 # the host's g++ and clang++ versions and Debian 13's g++ (in the trixie root,
-# as root only).
+# as root only); last, bench/languages/run.sh, the classes of other languages
+# against their own runtimes.
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
 # VESK_BENCH_CPU=LIST runs the benchmarks on those CPUs only (taskset -c,
@@ -35,25 +36,8 @@ mkdir -p "$out"
 rm -f "$out"/run-*.data "$out"/run-*.md
 results=$out/results.md
 
-. scripts/lib/cache.sh
-. scripts/lib/engines.sh
-
-# "NAME WHERE PHP PHP_CONFIG OPCACHE" per engine (scripts/lib/engines.sh).
-engines=()
-while read -r name where php php_config opcache uses; do
-    vesk_engine_uses "$uses" bench || continue
-    if [ "$where" = host ]; then
-        command -v "$php" >/dev/null && command -v "$php_config" >/dev/null || continue
-    elif [ "$(id -u)" != 0 ]; then
-        echo "bench/run.sh: no PHP $name (its Debian root, $where, needs root)" >&2
-        continue
-    fi
-    engines+=("$name $where $php $php_config $opcache")
-done < <(vesk_engines)
-if [ ${#engines[@]} = 0 ]; then
-    echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
-    exit 1
-fi
+. bench/lib/engines.sh
+bench_find_engines bench/run.sh || exit 1
 . scripts/lib/apt-install.sh
 [ -f /usr/include/benchmark/benchmark.h ] || vesk_apt_install bench/run.sh libbenchmark-dev || exit 1
 
@@ -111,34 +95,20 @@ pin=()
 # One bench.php run per engine and mode, each written to build/bench/run-N.md
 # and run-N.data, in that order.
 runs=0
-for engine in "${engines[@]}"; do
-    read -r name where php php_config opcache <<<"$engine"
-    vesk_in "$where" scripts/build.sh "$php_config" "build/php-$name" >&2
-    so=$root/build/php-$name/modules/vesk.so
-    ext_dir=$(vesk_in "$where" "$php_config" --extension-dir)
-    modes=(plain)
-    if [[ $opcache != module* ]] || vesk_in "$where" test -f "$ext_dir/opcache.so"; then
-        modes+=(opcache)
-    else
-        echo "bench/run.sh: PHP $name has no opcache.so; without opcache only" >&2
-    fi
-    for m in "${modes[@]}"; do
-        flags=(-n -d "extension=$so")
-        if [ "$m" = opcache ]; then
-            mapfile -t opcache_flags < <(vesk_opcache_flags "$opcache")
-            flags+=("${opcache_flags[@]}")
-        fi
+for engine in "${bench_engines[@]}"; do
+    bench_build bench/run.sh "$engine"
+    for m in "${bench_modes[@]}"; do
+        bench_php "$engine" "$m"
         runs=$((runs + 1))
-        echo "bench/run.sh: PHP $name, $m" >&2
-        vesk_in "$where" "${pin[@]}" env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
+        echo "bench/run.sh: PHP ${engine%% *}, $m" >&2
+        read -r name _ <<<"$engine"
+        "${pin[@]}" env VESK_SO="$root/build/php-$name/modules/vesk.so" "${bench_php[@]}" bench/php/bench.php \
             "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
     done
 done
 
-# PHP 7.4 has JSON only as a module of its own, loaded by its ini files.
-read -r _ formatter_where formatter_php _ <<<"${engines[-1]}"
-formatter=(vesk_in "$formatter_where" "$formatter_php")
-"${formatter[@]}" -n -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter+=(-d extension=json)
+bench_formatter
+formatter=("${bench_formatter[@]}")
 
 # The C++ benchmark, by each compiler: build/bench/engines.json from the first,
 # engines-WHERE-CXX.json from the others; "LABEL=FILE" each for the tables.
@@ -230,3 +200,8 @@ if [ "$quick" = 0 ]; then
         /<!-- bench:readme:end -->/ { skip = 0 }
         !skip' README.md >"$out/README.md" && mv "$out/README.md" README.md
 fi
+
+# vesk's classes of other languages against those languages' runtimes
+# (bench/languages/run.sh): its tables go to docs/benchmarks.md on a full run.
+echo
+bench/languages/run.sh "${php_args[@]}"

@@ -18,6 +18,8 @@
  * own functions; the chart and README.md's figures leave those out.
  */
 
+require __DIR__ . '/../lib/figures.inc';
+
 ini_set('memory_limit', '-1');
 gc_disable();
 
@@ -527,13 +529,6 @@ function calibrate(callable $batch, float $targetNs): int
     }
 }
 
-function median(array $xs): float
-{
-    sort($xs);
-    $k = count($xs);
-    return $k % 2 ? $xs[intdiv($k, 2)] : ($xs[$k / 2 - 1] + $xs[$k / 2]) / 2;
-}
-
 $started = hrtime(true);
 $counts = [];
 foreach ($cases as $i => $c) {
@@ -566,17 +561,6 @@ $memory = $filter === null && getenv('VESK_SO') ? ['vesk' => memory_child('vesk'
 $elapsed = (hrtime(true) - $started) / 1e9;
 
 /* Report. */
-function fmt_time(float $ns): string
-{
-    if ($ns < 1e3) {
-        return sprintf('%.1f ns', $ns);
-    }
-    if ($ns < 1e6) {
-        return sprintf('%.2f µs', $ns / 1e3);
-    }
-    return sprintf('%.2f ms', $ns / 1e6);
-}
-
 function goal_limit(string $goal): array
 {
     preg_match('/([<≤]) ([0-9.]+)×/u', $goal, $m);
