@@ -37,6 +37,9 @@ if test "$PHP_VESK" != "no"; then
     src/generators/numpy_random_state.cpp \
     src/generators/java_random.cpp \
     src/generators/seedrandom.cpp \
+    src/generators/numpy_generator.cpp \
+    src/generators/numpy_generator_methods.cpp \
+    src/generators/numpy_generator_choice.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \

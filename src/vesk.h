@@ -116,6 +116,7 @@ void vesk_register_python_random();
 void vesk_register_numpy_random_state();
 void vesk_register_java_random();
 void vesk_register_seedrandom();
+void vesk_register_numpy_generator();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
 VESK_API zend_class_entry *ce_VESK_Engine;
@@ -131,6 +132,7 @@ VESK_API zend_class_entry *ce_VESK_PythonRandom;
 VESK_API zend_class_entry *ce_VESK_NumPyRandomState;
 VESK_API zend_class_entry *ce_VESK_JavaRandom;
 VESK_API zend_class_entry *ce_VESK_SeedRandom;
+VESK_API zend_class_entry *ce_VESK_NumPyGenerator;
 
 /* Permutes an array in place through rng's bounds slot and renumbers it as a
  * packed list. */
