@@ -5,7 +5,9 @@
  * checked against where it goes before any is stored: a declared type must
  * take the value as it is, a readonly property that is set already keeps
  * its value (a member may only repeat it), and a mangled name must be well
- * formed. */
+ * formed. Nothing of the members is changed: a value converted to a
+ * property's type is a copy, for the members may be a literal, immutable
+ * array. */
 #include "common/payload.h"
 
 #include "zend_exceptions.h"
@@ -19,6 +21,7 @@ struct member_target {
     zend_property_info *info; /* null for a dynamic property */
     zval *slot;
     zend_string *name; /* of a dynamic property, held */
+    zval value;        /* what is stored: the member's value, or its conversion to the declared type; held */
     bool kept;         /* a readonly property that holds the value already */
 };
 
@@ -49,9 +52,13 @@ zend_property_info *declared_under_other_name(zend_object *object, zend_string *
 
 /* Finds where a member goes; false, with an error pending where the reason
  * is not plain, when it can go nowhere. */
-bool find_target(zend_object *object, HashTable *properties, zend_string *name, member_target *target)
+bool find_target(zend_object *object, HashTable *properties, zend_string *name, zval *value, member_target *target)
 {
-    *target = {nullptr, nullptr, name, false};
+    target->info = nullptr;
+    target->slot = nullptr;
+    target->name = name;
+    ZVAL_COPY(&target->value, value);
+    target->kept = false;
     zval *entry = zend_hash_find(properties, name);
     if (entry && Z_TYPE_P(entry) == IS_INDIRECT) {
         target->slot = Z_INDIRECT_P(entry);
@@ -78,12 +85,14 @@ bool find_target(zend_object *object, HashTable *properties, zend_string *name, 
     return true;
 }
 
-/* Whether value may be stored in the declared property: leaves the engine's
- * TypeError or readonly Error pending when not. A readonly property takes no
+/* Whether the target's value may be stored in the declared property,
+ * converted as the engine converts it there: leaves the engine's TypeError
+ * or readonly Error pending when not. A readonly property takes no
  * reference, which could change it later. */
-bool value_fits(member_target *target, zval *value)
+bool value_fits(member_target *target)
 {
     zend_property_info *info = target->info;
+    zval *value = &target->value;
     if (vesk_property_readonly(info) && (!Z_ISUNDEF_P(target->slot) || Z_ISREF_P(value))) {
         target->kept = !Z_ISREF_P(value) && zend_is_identical(target->slot, value);
         if (!target->kept) {
@@ -113,22 +122,23 @@ bool value_fits(member_target *target, zval *value)
     return fits && !converted;
 }
 
-/* Stores value at the target. The value it replaces is kept in released, to
+/* Stores the target's value. The value it replaces is kept in released, to
  * be let go of once every member is stored: its destructor may run then. A
  * reference held by a typed property knows that property, which checks every
  * value assigned through the reference, so the slot lets go of the reference
  * it held and takes hold of the new one, as the engine's assignments do. */
-void store(HashTable *properties, const member_target &target, zval *value, HashTable *released)
+void store(HashTable *properties, member_target &target, HashTable *released)
 {
     if (target.kept) {
         return;
     }
+    zval *value = &target.value;
     zval *slot = target.slot;
     if (!slot) {
         slot = zend_hash_find(properties, target.name);
         if (!slot) {
-            Z_TRY_ADDREF_P(value);
             zend_hash_add_new(properties, target.name, value);
+            ZVAL_UNDEF(value);
             return;
         }
     }
@@ -139,7 +149,8 @@ void store(HashTable *properties, const member_target &target, zval *value, Hash
     if (!Z_ISUNDEF_P(slot)) {
         zend_hash_next_index_insert(released, slot);
     }
-    ZVAL_COPY(slot, value);
+    ZVAL_COPY_VALUE(slot, value);
+    ZVAL_UNDEF(value);
     if (typed && Z_ISREF_P(slot)) {
         ZEND_REF_ADD_TYPE_SOURCE(Z_REF_P(slot), target.info);
     }
@@ -160,11 +171,13 @@ bool vesk_load_members(zend_object *object, HashTable *members)
     zend_ulong index;
     zend_string *key;
     zval *value;
-    ZEND_HASH_FOREACH_KEY_VAL(members, index, key, value) {
+    /* PHP 7.4's $GLOBALS holds the variables of the global scope as
+     * indirect slots. */
+    ZEND_HASH_FOREACH_KEY_VAL_IND(members, index, key, value) {
         /* The engine keeps integer names as strings in a property table. */
         zend_string *name = key ? zend_string_copy(key) : zend_long_to_str(static_cast<zend_long>(index));
         member_target *target = &targets[n++];
-        ok = find_target(object, properties, name, target) && (!target->info || value_fits(target, value));
+        ok = find_target(object, properties, name, value, target) && (!target->info || value_fits(target));
         if (!ok) {
             break;
         }
@@ -172,15 +185,15 @@ bool vesk_load_members(zend_object *object, HashTable *members)
 
     if (ok) {
         HashTable released;
-        zend_hash_init(&released, count, nullptr, ZVAL_PTR_DTOR, 0);
-        uint32_t i = 0;
-        ZEND_HASH_FOREACH_VAL(members, value) {
-            store(properties, targets[i++], value, &released);
-        } ZEND_HASH_FOREACH_END();
+        zend_hash_init(&released, n, nullptr, ZVAL_PTR_DTOR, 0);
+        for (uint32_t i = 0; i < n; i++) {
+            store(properties, targets[i], &released);
+        }
         zend_hash_destroy(&released);
     }
     for (uint32_t i = 0; i < n; i++) {
         zend_string_release(targets[i].name);
+        zval_ptr_dtor(&targets[i].value);
     }
     efree(targets);
     return ok;
