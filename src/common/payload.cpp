@@ -1,6 +1,7 @@
 /* The state payload: "r:", the state integers and "m:", the property table,
- * each in the engine's serialized form and read back with one parse context.
- * A payload is checked whole before anything of it is stored. */
+ * each in the engine's serialized form and read back with one parse context;
+ * nothing follows the table. A payload is checked whole before anything of
+ * it is stored. */
 #include "common/payload.h"
 
 #include "zend_exceptions.h"
@@ -141,7 +142,7 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         }
         p++;
         members = var_tmp_var(&var_hash);
-        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY && p == max;
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     bool ok = parse();
