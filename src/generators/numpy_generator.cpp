@@ -71,9 +71,14 @@ static constexpr vesk_rng_slots vesk_numpy_generator_slots = {
     vesk_numpy_generator_next32, vesk_kind_range<vesk_numpy_generator_kind>, vesk_numpy_generator_next64,
     vesk_numpy_generator_raw, vesk_numpy_generator_bounds};
 
+/* An object whose constructor never runs draws from state 0 on the stream
+ * of increment 1: a state PCG64 can be set to, of the full period. */
 static zend_object *vesk_numpy_generator_create(zend_class_entry *ce)
 {
-    return vesk_object_create<vesk_numpy_generator>(ce, &vesk_numpy_generator_handlers, vesk_numpy_generator_slots);
+    zend_object *object =
+        vesk_object_create<vesk_numpy_generator>(ce, &vesk_numpy_generator_handlers, vesk_numpy_generator_slots);
+    vesk_block<vesk_numpy_generator>(object)->pcg.inc_low = 1;
+    return object;
 }
 
 static zend_object *vesk_numpy_generator_clone(vesk_clone_arg source)
@@ -199,7 +204,9 @@ static bool vesk_state_int(HashTable *ht, const char *key, zend_long max, zend_l
 }
 
 /* bit_generator.state = $state: every field checked before the state
- * changes. */
+ * changes. NumPy also takes an even increment, which no seed gives and on
+ * which some states repeat one output for ever (0 stays 0 for increment 0),
+ * so that a rejection loop would never end. */
 static ZEND_METHOD(VESK_NumPyGenerator, set_state)
 {
     HashTable *ht;
@@ -222,8 +229,8 @@ static ZEND_METHOD(VESK_NumPyGenerator, set_state)
         vesk_value_error("state['state']['state'] must be an integer from 0 to 2**128 - 1");
         return;
     }
-    if (!vesk_state_u128(Z_ARRVAL_P(lcg), "inc", &inc)) {
-        vesk_value_error("state['state']['inc'] must be an integer from 0 to 2**128 - 1");
+    if (!vesk_state_u128(Z_ARRVAL_P(lcg), "inc", &inc) || !pcg64::full_period(inc)) {
+        vesk_value_error("state['state']['inc'] must be an odd integer from 1 to 2**128 - 1");
         return;
     }
     zend_long has_uint32, uinteger;
@@ -244,8 +251,8 @@ static ZEND_METHOD(VESK_NumPyGenerator, set_state)
 }
 
 /* Saved state: the state's and the increment's halves, high first, as
- * signed integers, then has_uint32 and uinteger. Any increment is a state,
- * as NumPy's state setter takes any. */
+ * signed integers, then has_uint32 and uinteger; the increment odd, as
+ * set_state() takes it. */
 constexpr uint32_t VESK_NUMPY_GENERATOR_STATE = 6;
 
 static bool vesk_numpy_generator_accepts(uint32_t index, zend_long value)
@@ -281,9 +288,14 @@ static void vesk_numpy_generator_load(zend_object *object, const zend_long *valu
     s.uinteger = static_cast<uint32_t>(values[5]);
 }
 
-static constexpr vesk_state_codec vesk_numpy_generator_codec = {VESK_NUMPY_GENERATOR_STATE,
-                                                                vesk_numpy_generator_accepts,
-                                                                vesk_numpy_generator_save, vesk_numpy_generator_load};
+static bool vesk_numpy_generator_reaches(const zend_long *values)
+{
+    return pcg64::full_period(static_cast<uint64_t>(values[3]));
+}
+
+static constexpr vesk_state_codec vesk_numpy_generator_codec = {
+    VESK_NUMPY_GENERATOR_STATE, vesk_numpy_generator_accepts, vesk_numpy_generator_save, vesk_numpy_generator_load,
+    vesk_numpy_generator_reaches};
 
 VESK_STATE_METHODS(VESK_NumPyGenerator, vesk_numpy_generator_codec)
 

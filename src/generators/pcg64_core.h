@@ -66,6 +66,13 @@ inline uint32_t next32(state *s)
     return static_cast<uint32_t>(next);
 }
 
+/* An odd increment gives the LCG its full period, 2^128, from every
+ * state. */
+inline bool full_period(u128 inc)
+{
+    return (inc & 1) != 0;
+}
+
 /* pcg64_srandom_r(initstate, initseq). */
 inline void seed_words(state *s, u128 initstate, u128 initseq)
 {

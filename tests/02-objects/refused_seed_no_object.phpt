@@ -7,6 +7,9 @@ require __DIR__ . '/../lib/common.inc';
 /* PHP 8's and 7.4's names of the type a class's seed takes. */
 function seed_type(string $class): string
 {
+    if ($class === 'VESK\NumPyGenerator') {
+        return PHP_VERSION_ID >= 80000 ? 'array|int' : 'array or int';
+    }
     $text = in_array($class, ['VESK\PythonRandom', 'VESK\SeedRandom'], true);
     return $text ? (PHP_VERSION_ID >= 80000 ? 'string|int' : 'string or int') : 'int';
 }
@@ -22,21 +25,28 @@ class SubNumPy extends VESK\NumPyRandomState
 $refused = [];
 foreach (VESK_ALL_CLASSES as $class) {
     $method = "$class::__construct";
-    $refused[$class] = [
-        [[], seed_error('count', $method, 0)],
-        [[[6]], seed_error('type', $method, seed_type($class), 'array')],
-    ];
-    if (seed_type($class) === 'int') {
-        $refused[$class][] = [['abc'], seed_error('type', $method, 'int', 'string')];
+    $refused[$class] = [[[], seed_error('count', $method, 0)]];
+    if ($class !== 'VESK\NumPyGenerator') {
+        $refused[$class][] = [[[6]], seed_error('type', $method, seed_type($class), 'array')];
+    }
+    if (in_array(seed_type($class), ['int', 'array|int', 'array or int'], true)) {
+        $refused[$class][] = [['abc'], seed_error('type', $method, seed_type($class), 'string')];
     }
 }
-foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom'] as $class) {
+foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom', 'VESK\NumPyGenerator'] as $class) {
     $refused[$class][] = [[1.5], seed_error('type', "$class::__construct", seed_type($class), 'float')];
 }
 $range = 'must be between 0 and 2**32 - 1';
 $refused['VESK\NumPyRandomState'][] = [[-1], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)];
 $refused['VESK\NumPyRandomState'][] = [[1 << 32], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)];
 $refused['VESK\SeedRandom'][] = [["\xff"], seed_error('value', 'VESK\SeedRandom::__construct', 'must be valid UTF-8')];
+/* NumPy's words for a negative seed or entropy word; an entry of no int. */
+$generator = 'VESK\NumPyGenerator::__construct';
+$refused['VESK\NumPyGenerator'][] = [[-1], seed_error('value', $generator, 'expected non-negative integer')];
+$refused['VESK\NumPyGenerator'][] = [[[1, -1]], seed_error('value', $generator, 'expected non-negative integer')];
+$refused['VESK\NumPyGenerator'][] = [[[1, 2.5]], 'TypeError: ' . (PHP_VERSION_ID >= 80000
+    ? "$generator(): Argument #1 (\$seed) must be a list of ints, float found in it"
+    : "$generator() expects parameter 1 to be a list of ints, float found in it")];
 $refused['SubNumPy'] = [[[-1], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)]];
 
 foreach ($refused as $class => $cases) {
@@ -67,4 +77,5 @@ VESK\PythonRandom: 3 of 3 refused
 VESK\NumPyRandomState: 6 of 6 refused
 VESK\JavaRandom: 3 of 3 refused
 VESK\SeedRandom: 4 of 4 refused
+VESK\NumPyGenerator: 6 of 6 refused
 SubNumPy: 1 of 1 refused

@@ -76,3 +76,4 @@ VESK\PythonRandom: uniform
 VESK\NumPyRandomState: uniform
 VESK\JavaRandom: uniform
 VESK\SeedRandom: uniform
+VESK\NumPyGenerator: uniform

@@ -13,8 +13,21 @@ const SPANS = [
 ];
 const SAMPLING = [
     'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\PythonRandom',
-    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom',
+    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\NumPyGenerator',
 ];
+
+/* The Randomizer's shuffles draw j = range(0, i), i from n - 1 down, as the
+ * shuffles of every class do but NumPyGenerator's, whose bounds are NumPy's
+ * random_interval(): its twin is that Fisher-Yates over range(). */
+function range_shuffled($t, array $values): array
+{
+    $values = array_values($values);
+    for ($i = count($values) - 1; $i > 0; $i--) {
+        $j = $t->range(0, $i);
+        [$values[$i], $values[$j]] = [$values[$j], $values[$i]];
+    }
+    return $values;
+}
 
 /* Arrays for the shuffles and the picks: a list, string keys, holes. */
 function arrays(): array
@@ -47,7 +60,9 @@ function rows(string $class): array
     foreach (arrays() as $name => $array) {
         $rows["shuffleArray($name)"] = [
             function ($r) use ($array) { return $r->shuffleArray($array); },
-            function ($t) use ($array) { $t->shuffle($array); return $array; },
+            $class === 'VESK\NumPyGenerator'
+                ? function ($t) use ($array) { return range_shuffled($t, $array); }
+                : function ($t) use ($array) { $t->shuffle($array); return $array; },
         ];
         if (in_array($class, SAMPLING, true)) {
             $n = count($array);
@@ -62,16 +77,20 @@ function rows(string $class): array
     foreach (['ab', 'hello world', str_repeat("\0\xff.", 100)] as $s) {
         $rows['shuffleBytes(' . strlen($s) . ' bytes)'] = [
             function ($r) use ($s) { return $r->shuffleBytes($s); },
-            function ($t) use ($s) { return $t->strShuffle($s); },
+            $class === 'VESK\NumPyGenerator'
+                ? function ($t) use ($s) { return implode('', range_shuffled($t, str_split($s))); }
+                : function ($t) use ($s) { return $t->strShuffle($s); },
         ];
     }
     // nextInt(): the raw draw shifted right by one, which next() (next64() of
     // XorShift128Plus) is; NumPy's next() masks its draw instead, and its
-    // range over 2^32 values is the raw draw.
+    // range over 2^32 values is the raw draw; NumPyGenerator's range over
+    // 2^64 values is its raw draw with the sign bit flipped.
     if ($class !== 'VESK\GLibCRand') {
         $twin = [
             'VESK\XorShift128Plus' => function ($t) { return $t->next64(); },
             'VESK\NumPyRandomState' => function ($t) { return $t->range(0, 0xFFFFFFFF) >> 1; },
+            'VESK\NumPyGenerator' => function ($t) { return (($t->range(PHP_INT_MIN, PHP_INT_MAX) ^ PHP_INT_MIN) >> 1) & PHP_INT_MAX; },
         ];
         $rows['nextInt()'] = [
             function ($r) { return $r->nextInt(); },
@@ -116,3 +135,4 @@ VESK\PythonRandom: 45 rows, all equal
 VESK\NumPyRandomState: 45 rows, all equal
 VESK\JavaRandom: 45 rows, all equal
 VESK\SeedRandom: 45 rows, all equal
+VESK\NumPyGenerator: 45 rows, all equal

@@ -15,7 +15,7 @@ $pairs = [
 foreach (array_diff(VESK_ALL_CLASSES, ['VESK\MT19937MB', 'VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom']) as $class) {
     $bad = [];
     foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
-        foreach ($cases as [$a, $b]) {
+        foreach (class_takes_seed($class, $seed) ? $cases : [] as [$a, $b]) {
             [$one, $two] = twins($class, $seed);
             $one->next();
             $two->next();
@@ -36,3 +36,4 @@ VESK\MT19937: adds up
 VESK\MT19937PHP: adds up
 VESK\XorShift128Plus: adds up
 VESK\JavaRandom: adds up
+VESK\NumPyGenerator: adds up

@@ -146,7 +146,7 @@ def state_lines():
     kept = g.get_state()
     g.integers(0, 10)
     spent = g.get_state()
-    edge = {'bit_generator': 'PCG64', 'state': {'state': str(2**128 - 1), 'inc': str(2**128 - 2)},
+    edge = {'bit_generator': 'PCG64', 'state': {'state': str(2**128 - 1), 'inc': str(2**128 - 1)},
             'has_uint32': 1, 'uinteger': 2**32 - 1}
     c = Cases('3', lambda: Side(3))
     for state in (kept, spent, edge):

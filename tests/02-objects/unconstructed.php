@@ -1,0 +1,35 @@
+<?php
+require __DIR__ . '/../lib/common.inc';
+
+function unseeded_draws(VESK\RNGInterface $g): array
+{
+    $a = ['x' => 1, 'y' => 2, 'z' => 3];
+    $g->shuffle($a);
+    return [$g->next(), $g->next64(), $g->range(-7, 7), $g->range(PHP_INT_MIN, PHP_INT_MAX), $g->strShuffle('abc'),
+        implode(',', $a), $g->arrayRand([5 => 'a', 6 => 'b'])];
+}
+
+/* JavaRandom's state 0 is the seed 0x5DEECE66D's; SeedRandom holds the
+ * unkeyed permutation, indices 0 (its state 0 would be no permutation). */
+$twins = [
+    'VESK\JavaRandom' => ['new VESK\JavaRandom(0x5DEECE66D)', function () {
+        return new VESK\JavaRandom(0x5DEECE66D);
+    }],
+    'VESK\SeedRandom' => ['the permutation 0 ... 255, restored', function () {
+        $g = new VESK\SeedRandom(0);
+        $g->__unserialize([[], array_merge([0, 0], range(0, 255))]);
+        return $g;
+    }],
+];
+
+foreach (VESK_ALL_CLASSES as $class) {
+    $name = 'Unseeded' . substr($class, 5);
+    eval("class $name extends $class { public function __construct(int \$seed = 0) {} }");
+    $out = unseeded_draws(new $name());
+    if (isset($twins[$class])) {
+        [$what, $twin] = $twins[$class];
+        echo "$class: draws as $what: ", var_export($out === unseeded_draws($twin()), true), "\n";
+        continue;
+    }
+    echo "$class: ", implode(' ', array_map('var_export', $out, array_fill(0, count($out), true))), "\n";
+}

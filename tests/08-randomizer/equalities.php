@@ -1,0 +1,103 @@
+<?php
+require __DIR__ . '/../lib/common.inc';
+
+const SEEDS = [0, 1, 42, -1, PHP_INT_MAX, 1234567890123];
+const SPANS = [
+    [0, 0], [0, 1], [0, 99], [-1000, 1000], [5, 2 ** 31], [0, 0xFFFFFFFE], [0, 0xFFFFFFFF], [0, 2 ** 32],
+    [-2 ** 40, 2 ** 40], [2 ** 53 + 1, 2 ** 53 + 3], [PHP_INT_MIN, -1], [0, PHP_INT_MAX], [PHP_INT_MIN, PHP_INT_MAX],
+];
+const SAMPLING = [
+    'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\PythonRandom',
+    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom',
+];
+
+/* Arrays for the shuffles and the picks: a list, string keys, holes. */
+function arrays(): array
+{
+    $holes = range(0, 40);
+    foreach ([0, 1, 2, 7, 30, 31] as $k) {
+        unset($holes[$k]);
+    }
+    $mostlyHoles = range(0, 40);
+    for ($k = 0; $k < 38; $k++) {
+        unset($mostlyHoles[$k]);
+    }
+    return [
+        'two' => [1, 2], 'list' => range(1, 257),
+        'keys' => array_combine(array_map(function ($i) { return "k$i"; }, range(0, 30)), range(0, 30)),
+        'holes' => $holes, 'mostly holes' => $mostlyHoles,
+    ];
+}
+
+/* Each row: [Randomizer call, the twin's call]; both return comparable values. */
+function rows(string $class): array
+{
+    $rows = [];
+    foreach (SPANS as [$a, $b]) {
+        $rows["getInt($a, $b)"] = [
+            function ($r) use ($a, $b) { return $r->getInt($a, $b); },
+            function ($t) use ($a, $b) { return $t->range($a, $b); },
+        ];
+    }
+    foreach (arrays() as $name => $array) {
+        $rows["shuffleArray($name)"] = [
+            function ($r) use ($array) { return $r->shuffleArray($array); },
+            function ($t) use ($array) { $t->shuffle($array); return $array; },
+        ];
+        if (in_array($class, SAMPLING, true)) {
+            $n = count($array);
+            foreach (array_unique([1, 2, intdiv($n, 2), intdiv($n, 2) + 1, $n - 1, $n]) as $k) {
+                $rows["pickArrayKeys($name, $k)"] = [
+                    function ($r) use ($array, $k) { return $r->pickArrayKeys($array, $k); },
+                    function ($t) use ($array, $k) { return (array) $t->arrayRand($array, $k); },
+                ];
+            }
+        }
+    }
+    foreach (['ab', 'hello world', str_repeat("\0\xff.", 100)] as $s) {
+        $rows['shuffleBytes(' . strlen($s) . ' bytes)'] = [
+            function ($r) use ($s) { return $r->shuffleBytes($s); },
+            function ($t) use ($s) { return $t->strShuffle($s); },
+        ];
+    }
+    // nextInt(): the raw draw shifted right by one, which next() (next64() of
+    // XorShift128Plus) is; NumPy's next() masks its draw instead, and its
+    // range over 2^32 values is the raw draw.
+    if ($class !== 'VESK\GLibCRand') {
+        $twin = [
+            'VESK\XorShift128Plus' => function ($t) { return $t->next64(); },
+            'VESK\NumPyRandomState' => function ($t) { return $t->range(0, 0xFFFFFFFF) >> 1; },
+        ];
+        $rows['nextInt()'] = [
+            function ($r) { return $r->nextInt(); },
+            $twin[$class] ?? function ($t) { return $t->next(); },
+        ];
+    }
+    return $rows;
+}
+
+foreach (VESK_ALL_CLASSES as $class) {
+    $rows = rows($class);
+    $differs = [];
+    foreach (array_filter(SEEDS, function ($seed) use ($class) { return class_takes_seed($class, $seed); }) as $seed) {
+        [$o, $t] = twins($class, $seed);
+        $r = new Random\Randomizer(new VESK\Engine($o));
+        // Each row in turn on the same pair, so the rows start at varied positions.
+        foreach ($rows as $name => [$randomizer, $twin]) {
+            for ($i = 0; $i < 5; $i++) {
+                if ($randomizer($r) !== $twin($t)) {
+                    $differs[$name][] = $seed;
+                    [$o, $t] = twins($class, $seed);
+                    $r = new Random\Randomizer(new VESK\Engine($o));
+                    break;
+                }
+            }
+            // The draws came from $o: it continues where the twin does.
+            if ($o->next() !== $t->next()) {
+                $differs["$name, position afterwards"][] = $seed;
+            }
+        }
+    }
+    echo $class, ': ', count($rows), ' rows, ', $differs ? 'differ: ' . json_encode($differs) : 'all equal', "\n";
+}
+?>
