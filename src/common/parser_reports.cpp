@@ -57,8 +57,12 @@ vesk_quiet_parser::vesk_quiet_parser()
     innermost = this;
 }
 
-vesk_quiet_parser::~vesk_quiet_parser()
+void vesk_quiet_parser::end()
 {
+    if (ended) {
+        return;
+    }
+    ended = true;
     if (EG(user_error_handler_error_reporting) == 0) {
         EG(user_error_handler_error_reporting) = handler_types;
     } else if (zend_stack_count(&EG(user_error_handlers_error_reporting)) > handlers) {

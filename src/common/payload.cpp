@@ -114,7 +114,6 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     php_unserialize_data_t var_hash;
     PHP_VAR_UNSERIALIZE_INIT(var_hash);
     auto parse = [&] {
-        vesk_quiet_parser quiet; /* the parser's own reports: the exception is the one */
         if (*p != 'r' || *++p != ':') {
             return false;
         }
@@ -137,7 +136,8 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY && p == max;
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
-    bool ok = parse();
+    /* The parser's own reports are dropped: the exception is the one. */
+    bool ok = vesk_parse_quietly(parse);
     /* The members live in the context until it is closed, which runs the
      * delayed __wakeup() and __unserialize() of objects among them; one that
      * fails fails the whole payload. */

@@ -4,7 +4,8 @@ Reading a state payload keeps the parser's own reports quiet and nothing else: u
 <?php
 function level(): string
 {
-    return error_reporting() === E_ALL ? 'E_ALL' : (string) error_reporting();
+    $names = [E_ALL => 'E_ALL', E_ALL & ~E_NOTICE => 'E_ALL & ~E_NOTICE'];
+    return $names[error_reporting()] ?? (string) error_reporting();
 }
 
 $seen = [];
@@ -82,4 +83,4 @@ Error at offset 25 of 37 bytes, handler saw: nothing
 Error at offset 31 of 32 bytes, handler saw: nothing
 
 Warning: hex2bin(): Hexadecimal input string must have an even length in %s on line %d
-after the parse: 32759
+after the parse: E_ALL & ~E_NOTICE
