@@ -53,6 +53,19 @@ echo 'unserialize_callback_func: ', get_class($g->o), ', handler saw: ', implode
 $seen = [];
 ini_restore('unserialize_callback_func');
 
+// User code that sets a handler of its own and keeps it: once that is
+// restored, the caller's handler takes every report again.
+spl_autoload_register(function (string $class) {
+    eval("class $class {}");
+    set_error_handler(function () { return true; });
+});
+$g->unserialize('r:i:1;i:2;m:a:1:{s:1:"o";O:4:"Kept":0:{}}');
+restore_error_handler();
+hex2bin('a');
+echo 'a handler set inside and restored after: the caller\'s handler saw: ', implode('; ', $seen), "\n";
+$seen = [];
+spl_autoload_unregister(spl_autoload_functions()[0]);
+
 // The parser's own reports: an integer past 64 bits, members cut short.
 foreach (['r:i:99999999999999999999;i:2;m:a:0:{}', 'r:i:1;i:2;m:a:2:{s:3:"tag";i:1;}'] as $payload) {
     try {
@@ -79,6 +92,7 @@ Nested::unserialize(): E_ALL
 a nested Serializable: restored, handler saw: 2 hex2bin(): Hexadecimal input string must have an even length
 callback for Missing: E_ALL
 unserialize_callback_func: __PHP_Incomplete_Class, handler saw: 1024 from the callback
+a handler set inside and restored after: the caller's handler saw: 2 hex2bin(): Hexadecimal input string must have an even length
 Error at offset 25 of 37 bytes, handler saw: nothing
 Error at offset 31 of 32 bytes, handler saw: nothing
 
