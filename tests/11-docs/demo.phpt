@@ -48,4 +48,5 @@ VESK\PythonRandom: as its runtime's table
 VESK\NumPyRandomState: as its runtime's table
 VESK\JavaRandom: as its runtime's table
 VESK\SeedRandom: as its runtime's table
-4 classes draw as their runtimes
+VESK\NumPyGenerator: as its runtime's table
+5 classes draw as their runtimes
