@@ -54,9 +54,12 @@ if test "$PHP_VESK" != "no"; then
   INCLUDES=`echo "$INCLUDES" | $SED -e 's/-I/-isystem /g'`
 
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
+  dnl Floats are rounded after every operation, never fused (a * b + c in one
+  dnl rounding, as GCC contracts it on arm64 and s390x), so they are the same
+  dnl on every machine.
   dnl Only what is marked for export (the module entry, VESK_API) leaves the
   dnl module, so its own calls are direct, not through the PLT.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -ffp-contract=off -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi

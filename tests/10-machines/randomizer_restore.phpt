@@ -34,3 +34,4 @@ PythonRandom Randomizer continues as on amd64
 NumPyRandomState Randomizer continues as on amd64
 JavaRandom Randomizer continues as on amd64
 SeedRandom Randomizer continues as on amd64
+NumPyGenerator Randomizer continues as on amd64

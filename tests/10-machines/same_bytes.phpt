@@ -60,3 +60,4 @@ PythonRandom state continues as on amd64
 NumPyRandomState state continues as on amd64
 JavaRandom state continues as on amd64
 SeedRandom state continues as on amd64
+NumPyGenerator state continues as on amd64
