@@ -152,10 +152,11 @@ static ZEND_METHOD(VESK_NumPyGenerator, get_state)
     add_assoc_long(return_value, "uinteger", s.uinteger);
 }
 
-/* The value under key, references followed; null when there is none. */
+/* The value under key, references followed; null when there is none (a
+ * list has no string keys). */
 static zval *vesk_state_field(HashTable *ht, const char *key)
 {
-    zval *value = zend_hash_str_find(ht, key, strlen(key));
+    zval *value = HT_IS_PACKED(ht) ? nullptr : zend_hash_str_find(ht, key, strlen(key));
     if (value == nullptr) {
         return nullptr;
     }
