@@ -55,12 +55,28 @@ bool scale_refused(double scale)
     return false;
 }
 
-/* Seeding, as NumPy's, starts a new table and keeps no Gaussian. A seed
- * NumPy refuses leaves the object as it was. */
-void seed_from(INTERNAL_FUNCTION_PARAMETERS)
+/* Seeding, as NumPy's: a new table, which the next draw reloads, and no
+ * Gaussian kept. */
+void seed_with(zend_execute_data *execute_data, zend_long seed)
+{
+    auto *mt = this_block(execute_data);
+    vesk::mt19937::seed(mt->state, static_cast<uint32_t>(seed));
+    vesk_mt19937_restart(mt);
+}
+
+bool seed_in_range(zend_long seed)
+{
+    return seed >= 0 && seed <= vesk::numpy_random_state::SEED_MAX;
+}
+
+} // namespace
+
+/* The constructor refuses as every constructor does (compat.h); a seed that
+ * NumPy refuses seeds nothing. */
+static ZEND_METHOD(VESK_NumPyRandomState, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -68,24 +84,30 @@ void seed_from(INTERNAL_FUNCTION_PARAMETERS)
         vesk_seed_type_error(seed, false);
         return;
     }
-    if (Z_LVAL_P(seed) < 0 || Z_LVAL_P(seed) > vesk::numpy_random_state::SEED_MAX) {
-        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be between 0 and 2**32 - 1");
+    if (!seed_in_range(Z_LVAL_P(seed))) {
+        vesk_seed_value_error("must be between 0 and 2**32 - 1");
+        return;
     }
-    auto *mt = this_block(execute_data);
-    vesk::mt19937::seed(mt->state, static_cast<uint32_t>(Z_LVAL_P(seed)));
-    vesk_mt19937_restart(mt);
+    seed_with(execute_data, Z_LVAL_P(seed));
 }
 
-} // namespace
-
-static ZEND_METHOD(VESK_NumPyRandomState, __construct)
-{
-    seed_from(INTERNAL_FUNCTION_PARAM_PASSTHRU);
-}
-
+/* seed() takes the constructor's seeds and refuses as a method: on PHP 7.4
+ * the engine's warning, and the object keeps its place. */
 static ZEND_METHOD(VESK_NumPyRandomState, seed)
 {
-    seed_from(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    zval *seed;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(seed)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (Z_TYPE_P(seed) != IS_LONG) {
+        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
+        return;
+    }
+    if (!seed_in_range(Z_LVAL_P(seed))) {
+        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be between 0 and 2**32 - 1");
+    }
+    seed_with(execute_data, Z_LVAL_P(seed));
 }
 
 VESK_STATE_METHODS(VESK_NumPyRandomState, vesk_mt19937_gauss_codec)
