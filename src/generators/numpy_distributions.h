@@ -375,6 +375,16 @@ inline double legacy_standard_exponential(Draws draws)
     return -std::log(1.0 - draws.next_double());
 }
 
+/* legacy_exponential: scale times that. A NaN scale is the result as it is,
+ * as x86-64's product gives it: a compiler may fold the negation into the
+ * product (arm64's fnmul), which would flip the NaN's sign. */
+template <typename Draws>
+inline double legacy_exponential(Draws draws, double scale)
+{
+    double e = legacy_standard_exponential(draws);
+    return std::isnan(scale) ? scale : scale * e;
+}
+
 /* random_uniform: low + range U, range = high - low. */
 template <typename Draws>
 inline double uniform(Draws draws, double low, double range)

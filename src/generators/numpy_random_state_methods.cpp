@@ -254,7 +254,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, exponential)
     }
     draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size,
-                      [draws, scale] { return scale * numpy::legacy_standard_exponential(draws); });
+                      [draws, scale] { return numpy::legacy_exponential(draws, scale); });
 }
 
 /* poisson(lam=1.0, size=None). */
