@@ -11,6 +11,7 @@
 #include "common/methods.h"
 #include "common/payload.h"
 #include "common/values.h"
+#include "generators/numpy_arguments.h"
 #include "generators/numpy_generator_core.h"
 
 #include "vesk_arginfo.h"
@@ -312,7 +313,7 @@ static const zend_function_entry vesk_numpy_generator_methods[] = {
     VESK_NUMPY_GENERATOR_METHOD(random, vesk_numpy_generator_random)
     VESK_NUMPY_GENERATOR_METHOD(uniform, vesk_numpy_generator_uniform)
     VESK_NUMPY_GENERATOR_METHOD(choice, vesk_numpy_generator_choice)
-    VESK_NUMPY_GENERATOR_METHOD(permutation, vesk_numpy_generator_permutation)
+    VESK_NUMPY_GENERATOR_METHOD(permutation, vesk_numpy_permutation)
     VESK_NUMPY_GENERATOR_METHOD(standard_normal, vesk_numpy_generator_standard_normal)
     VESK_NUMPY_GENERATOR_METHOD(normal, vesk_numpy_generator_normal)
     VESK_NUMPY_GENERATOR_METHOD(standard_exponential, vesk_numpy_generator_standard_exponential)

@@ -34,7 +34,6 @@ ZEND_NAMED_FUNCTION(vesk_numpy_generator_integers);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_random);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_uniform);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_choice);
-ZEND_NAMED_FUNCTION(vesk_numpy_generator_permutation);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_standard_normal);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_normal);
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_standard_exponential);

@@ -1,84 +1,29 @@
 /* The methods of NumPy's Generator API on VESK\NumPyGenerator, under
  * NumPy's names, with NumPy's checks in NumPy's order and its messages; a
  * refused call draws nothing. $size is null for one value or an int n >= 0
- * for a list of n, drawn in order. */
+ * for a list of n, drawn in order (common/size_argument.h). */
 #include "generators/numpy_generator.h"
 
 #include <cmath>
 
-#include "common/values.h"
+#include "generators/numpy_arguments.h"
 #include "generators/numpy_distributions.h"
 #include "generators/numpy_generator_core.h"
 
 namespace ng = vesk::numpy_generator;
+namespace numpy = vesk::numpy;
 
 using draws_t = vesk_numpy_generator_draws;
 
-/* How many values $size asks for: one for null, else size, which NumPy
- * refuses below 0 and a PHP array holds up to HT_MAX_SIZE. False, with the
- * error raised, when refused. */
-static bool vesk_np_count(zend_bool size_null, zend_long size, uint32_t *count)
-{
-    if (size_null) {
-        *count = 1;
-        return true;
-    }
-    if (size < 0) {
-        vesk_value_error("negative dimensions are not allowed");
-        return false;
-    }
-    if (static_cast<zend_ulong>(size) > HT_MAX_SIZE) {
-        vesk_value_error("size exceeds the maximum array size");
-        return false;
-    }
-    *count = static_cast<uint32_t>(size);
-    return true;
-}
-
-/* One value, or the list of count values, each made by fill(item). */
-template <typename Fill>
-static void vesk_np_return(zval *return_value, zend_bool scalar, uint32_t count, Fill fill)
-{
-    if (scalar) {
-        fill(return_value);
-        return;
-    }
-    vesk_return_list(return_value, count, [&fill](zval *item, uint32_t) { fill(item); });
-}
-
-template <typename Draw>
-static void vesk_np_doubles(zval *return_value, zend_bool size_null, zend_long size, Draw draw)
-{
-    uint32_t count;
-    if (vesk_np_count(size_null, size, &count)) {
-        vesk_np_return(return_value, size_null, count, [&draw](zval *item) { ZVAL_DOUBLE(item, draw()); });
-    }
-}
-
-template <typename Draw>
-static void vesk_np_longs(zval *return_value, zend_bool size_null, zend_long size, Draw draw)
-{
-    uint32_t count;
-    if (vesk_np_count(size_null, size, &count)) {
-        vesk_np_return(return_value, size_null, count, [&draw](zval *item) { ZVAL_LONG(item, draw()); });
-    }
-}
-
-/* NumPy's CONS_NON_NEGATIVE: a negative sign, -0.0 included, and no NaN. */
-static bool vesk_np_negative(double value)
-{
-    return !std::isnan(value) && std::signbit(value);
-}
-
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_integers)
 {
-    zend_long low, high = 0, size = 0;
-    zend_bool high_null = 1, size_null = 1, endpoint = 0;
+    zend_long low, high = 0, n = 0;
+    zend_bool high_null = 1, scalar = 1, endpoint = 0;
     ZEND_PARSE_PARAMETERS_START(1, 4)
         Z_PARAM_LONG(low)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(high, high_null, 1, 0)
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(high, high_null)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
         Z_PARAM_BOOL(endpoint)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -87,7 +32,7 @@ ZEND_NAMED_FUNCTION(vesk_numpy_generator_integers)
         low = 0;
     }
     /* An empty size returns before the bounds are looked at. */
-    if (!size_null && size == 0) {
+    if (!scalar && n == 0) {
         RETURN_EMPTY_ARRAY();
     }
     if (low > high || (!endpoint && low == high)) {
@@ -98,34 +43,42 @@ ZEND_NAMED_FUNCTION(vesk_numpy_generator_integers)
         }
         return;
     }
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     int64_t max = endpoint ? high : high - 1;
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_longs(return_value, size_null, size, [draws, low, max] { return ng::integer(draws, low, max); });
+    vesk_return_sized(return_value, size, [draws, low, max] { return ng::integer(draws, low, max); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_random)
 {
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size, [draws] { return draws.next_double(); });
+    vesk_return_sized(return_value, size, [draws] { return draws.next_double(); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_uniform)
 {
     double low = 0.0, high = 1.0;
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 3)
         Z_PARAM_OPTIONAL
         Z_PARAM_DOUBLE(low)
         Z_PARAM_DOUBLE(high)
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
     double range = high - low;
@@ -133,129 +86,145 @@ ZEND_NAMED_FUNCTION(vesk_numpy_generator_uniform)
         vesk_value_error("high - low range exceeds valid bounds");
         return;
     }
-    if (vesk_np_negative(range)) {
+    if (!std::isnan(range) && std::signbit(range)) {
         vesk_value_error("high - low < 0");
         return;
     }
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size, [draws, low, range] { return low + range * draws.next_double(); });
+    vesk_return_sized(return_value, size, [draws, low, range] { return low + range * draws.next_double(); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_standard_normal)
 {
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size, [draws] { return ng::standard_normal(draws); });
+    vesk_return_sized(return_value, size, [draws] { return ng::standard_normal(draws); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_normal)
 {
     double loc = 0.0, scale = 1.0;
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 3)
         Z_PARAM_OPTIONAL
         Z_PARAM_DOUBLE(loc)
         Z_PARAM_DOUBLE(scale)
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
-    if (vesk_np_negative(scale)) {
-        vesk_value_error("scale < 0");
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_numpy_scale_refused(scale) || vesk_size_refused(size)) {
         return;
     }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size,
-                    [draws, loc, scale] { return loc + scale * ng::standard_normal(draws); });
+    vesk_return_sized(return_value, size, [draws, loc, scale] { return loc + scale * ng::standard_normal(draws); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_standard_exponential)
 {
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 1)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size, [draws] { return ng::standard_exponential(draws); });
+    vesk_return_sized(return_value, size, [draws] { return ng::standard_exponential(draws); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_exponential)
 {
     double scale = 1.0;
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_DOUBLE(scale)
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
-    if (vesk_np_negative(scale)) {
-        vesk_value_error("scale < 0");
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_numpy_scale_refused(scale) || vesk_size_refused(size)) {
         return;
     }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_doubles(return_value, size_null, size, [draws, scale] { return scale * ng::standard_exponential(draws); });
+    vesk_return_sized(return_value, size, [draws, scale] { return scale * ng::standard_exponential(draws); });
 }
-
-/* NumPy's POISSON_LAM_MAX: INT64_MAX - 10 sqrt(INT64_MAX), in doubles. */
-static const double vesk_np_poisson_lam_max = 0x1p63 - std::sqrt(0x1p63) * 10;
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_poisson)
 {
     double lam = 1.0;
-    zend_long size = 0;
-    zend_bool size_null = 1;
+    zend_long n = 0;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_DOUBLE(lam)
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
     if (!(lam >= 0)) {
         vesk_value_error("lam < 0 or lam is NaN");
         return;
     }
-    if (!(lam <= vesk_np_poisson_lam_max)) {
+    if (!(lam <= numpy::POISSON_LAM_MAX)) {
         vesk_value_error("lam value too large");
         return;
     }
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    vesk_np_longs(return_value, size_null, size, [draws, lam] { return vesk::numpy::poisson(draws, lam); });
+    vesk_return_sized(return_value, size, [draws, lam] { return numpy::poisson(draws, lam); });
 }
 
 ZEND_NAMED_FUNCTION(vesk_numpy_generator_binomial)
 {
-    zend_long n, size = 0;
+    zend_long trials, n = 0;
     double p;
-    zend_bool size_null = 1;
+    zend_bool scalar = 1;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_LONG(n)
+        Z_PARAM_LONG(trials)
         Z_PARAM_DOUBLE(p)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(size, size_null, 1, 0)
+        Z_PARAM_LONG_OR_NULL(n, scalar)
     ZEND_PARSE_PARAMETERS_END();
 
     if (!(p >= 0) || !(p <= 1)) {
         vesk_value_error("p < 0, p > 1 or p is NaN");
         return;
     }
-    if (n < 0) {
+    if (trials < 0) {
         vesk_value_error("n < 0");
         return;
     }
+    vesk_size size{n, static_cast<bool>(scalar)};
+    if (vesk_size_refused(size)) {
+        return;
+    }
     draws_t draws = vesk_numpy_generator_this(execute_data);
-    const vesk::numpy::binomial binomial(n, p, false);
-    vesk_np_longs(return_value, size_null, size, [draws, &binomial] { return binomial.draw(draws); });
+    const numpy::binomial binomial(trials, p, false);
+    vesk_return_sized(return_value, size, [draws, &binomial] { return binomial.draw(draws); });
 }
 
 /* bytes(): integers(0, 2**32, size=(length - 1) // 4 + 1, dtype=np.uint32)
