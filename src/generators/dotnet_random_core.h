@@ -4,8 +4,8 @@
  * MBIG = 2^31 - 1, with .NET's second index 21 places on instead of 31, so
  * that x[n] = x[n - 55] - x[n - 34]. A difference of MBIG is taken as MBIG -
  * 1, so a draw lies in [0, MBIG - 1]. The words are C#'s int, whose
- * arithmetic wraps: a seed above MSEED in size leaves a negative word, and
- * the differences of such words wrap as C# computes them. Next(),
+ * arithmetic wraps: a seed above MSEED in size starts the seeding from a
+ * negative word, and differences with it wrap, as C# computes them. Next(),
  * Next(max), Next(min, max), NextDouble() and NextBytes() are .NET's; the
  * 64-bit draw and the range beyond C#'s int are vesk's own rules over
  * Next(max). */
