@@ -15,5 +15,5 @@ python_random: 1150 cases, 0 differ
 numpy_random_state: 730 cases, 0 differ
 java_random: 555 cases, 0 differ
 seedrandom: 1120 cases, 0 differ
-dotnet_random: 931 cases, 0 differ
+dotnet_random: 952 cases, 0 differ
 lua_random: 1234 cases, 0 differ

@@ -12,11 +12,13 @@
  * 8's Random.Shuffle(), which Mono lacks (j = Next(i, n) for i = 0 up to
  * n - 2); next64() and range() beyond C#'s int ("rangeWide") are vesk's
  * rules. A refusal is written as the first line of the exception's
- * message: Mono's second line names the parameter again.
+ * message: Mono's second line names the parameter again. __serialize()
+ * and __unserialize() read and set the generator's own fields.
  */
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Reflection;
 using System.Security.Cryptography;
 using System.Text;
 
@@ -254,6 +256,45 @@ public class DotNetRandomOracle
         return Hex(b);
     }
 
+    /* The generator's own fields, as __serialize() holds them: inext,
+     * inextp, then the 56 words. */
+    static FieldInfo Field(string name)
+    {
+        return typeof(Random).GetField(name, BindingFlags.NonPublic | BindingFlags.Instance);
+    }
+
+    static object[] State(Random r)
+    {
+        var state = new List<object> { Field("_inext").GetValue(r), Field("_inextp").GetValue(r) };
+        foreach (int word in (int[])Field("_seedArray").GetValue(r)) {
+            state.Add(word);
+        }
+        return new object[] { new object[0], state };
+    }
+
+    /* A state no seed gives: words of every sign, int.MinValue and
+     * int.MaxValue among them, whose differences wrap. */
+    static object[] CraftedState()
+    {
+        var state = new List<object> { 0, 21, 0 };
+        for (int k = 1; k < 56; k++) {
+            state.Add(k == 22 ? int.MinValue : k == 23 ? int.MaxValue : k == 24 ? -1 : unchecked((int)(k * 2654435761u)));
+        }
+        return new object[] { new object[0], state };
+    }
+
+    static void SetState(Random r, object[] data)
+    {
+        var state = (List<object>)data[1];
+        Field("_inext").SetValue(r, state[0]);
+        Field("_inextp").SetValue(r, state[1]);
+        var words = new int[56];
+        for (int k = 0; k < 56; k++) {
+            words[k] = (int)state[2 + k];
+        }
+        Field("_seedArray").SetValue(r, words);
+    }
+
     static readonly List<string> Lines = new List<string>();
 
     static void Case(int seed, params Step[] steps)
@@ -319,6 +360,18 @@ public class DotNetRandomOracle
             // A refused call draws nothing.
             Case(seed, Call("next", new object[] { -1 }, 1, r => r.Next(-1)),
                  Call("next", new object[] { 3, 2 }, 1, r => r.Next(3, 2)), Next(1));
+            // The state as .NET's own fields hold it, then a state no seed
+            // gives, set in them.
+            Case(seed, Next(3), Call("__serialize", new object[0], 1, r => State(r)));
+            if (edge) {
+                object[] crafted = CraftedState();
+                Case(seed, Call("__unserialize", new object[] { crafted }, 1, r => {
+                    SetState(r, crafted);
+                    return null;
+                }), Next(5), Call("next", new object[] { -7, 7 }, 3, r => r.Next(-7, 7)),
+                     Call("next", new object[] { int.MinValue, int.MaxValue }, 3, r => r.Next(int.MinValue, int.MaxValue)),
+                     Repeat("nextFloat", 3, r => FloatHex(r.NextDouble())), Call("__serialize", new object[0], 1, r => State(r)));
+            }
             Case(seed, Next(1), Repeat("range(1,6)", 2, r => Range(r, 1, 6).ToString()),
                  Repeat("next64", 1, r => ((long)(NextU64(r) >> 1)).ToString()),
                  Repeat("nextFloat", 1, r => FloatHex(r.NextDouble())),
