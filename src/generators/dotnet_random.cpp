@@ -80,12 +80,12 @@ static constexpr const char VESK_INT_RANGE[] = "must be between -2147483648 and 
 static ZEND_METHOD(VESK_DotNetRandom, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
 
     if (!vesk_fits_int(seed)) {
-        vesk_argument_value_error(1, "seed", VESK_INT_RANGE);
+        vesk_seed_value_error(VESK_INT_RANGE);
         return;
     }
     dn::seed(vesk_dotnet_random_this(execute_data), static_cast<int32_t>(seed));

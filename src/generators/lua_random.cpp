@@ -78,7 +78,7 @@ static uint64_t *vesk_lua_random_this(zend_execute_data *execute_data)
 static ZEND_METHOD(VESK_LuaRandom, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     lua::seed(vesk_lua_random_this(execute_data), static_cast<uint64_t>(seed), 0);

@@ -117,9 +117,11 @@ foreach ($declared as $name => $class) {
 }
 ?>
 --EXPECT--
+VESK\DotNetRandom: every method as declared
 VESK\Engine: every method as declared
 VESK\GLibCRand: every method as declared
 VESK\JavaRandom: every method as declared
+VESK\LuaRandom: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared
