@@ -42,11 +42,26 @@ static vesk_random_draw vesk_dotnet_random_raw(vesk_rng *rng)
     return {static_cast<uint8_t>(dn::internal_sample(vesk_dotnet_random_of(rng))), 1};
 }
 
-/* The one-call methods, drawing straight from the block. */
+/* The 64-bit values of a block, for the uniform reduction. */
+struct vesk_dotnet_random_draws {
+    dn::state *s;
+    uint64_t next64() const { return dn::next_u64(*s); }
+};
+
+/* The one-call methods, drawing straight from the block. range() is .NET's
+ * Next(min, max + 1) where it can be, beyond it the uniform rule of MT19937
+ * over vesk's 64-bit values. */
 struct vesk_dotnet_random_kind {
     using block = vesk_dotnet_random;
     static zend_long next64(block *d) { return static_cast<zend_long>(dn::next_u64(d->state) >> 1); }
-    static int64_t range(block *d, int64_t min, int64_t max) { return dn::range(d->state, min, max); }
+    static int64_t range(block *d, int64_t min, int64_t max)
+    {
+        if (__builtin_expect(dn::range_is_next(min, max), 1)) {
+            return dn::next_between(d->state, static_cast<int32_t>(min), static_cast<int32_t>(max + 1));
+        }
+        uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+        return static_cast<int64_t>(static_cast<uint64_t>(min) + vesk_reduce_wide(vesk_dotnet_random_draws{&d->state}, span));
+    }
     static double next_float(block *d) { return dn::sample(d->state); }
 };
 

@@ -25,15 +25,15 @@ class DotNetRandom implements RNGInterface
     public function next(int $minValue = UNKNOWN, int $maxValue = UNKNOWN): int {}
 
     /**
-     * Next(2^22), Next(2^22) and Next(2^20) as bits 0-21, 22-43 and 44-63,
-     * shifted right by one (three draws).
+     * Three draws: bits 0-30 of two and the low two bits of the third, from
+     * bit 0 up, shifted right by one.
      */
     public function next64(): int {}
 
     /**
      * Next($min, $max + 1) where $min and $max + 1 are C#'s ints; beyond,
-     * the top bits of next64()'s 64-bit values, as many as the count needs,
-     * drawn again while not below it.
+     * uniform, by rejection, over the 64-bit values of next64() before its
+     * shift.
      */
     public function range(int $min, int $max): int|false {}
 

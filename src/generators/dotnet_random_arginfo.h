@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 34dc4b568c149bd475c50545b5ebc42ee4e788c4 */
+ * Stub hash: 099c9946ac4a2cba208adbf9968311725141f108 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_DotNetRandom___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)

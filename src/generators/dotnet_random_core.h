@@ -7,8 +7,7 @@
  * arithmetic wraps: a seed above MSEED in size starts the seeding from a
  * negative word, and differences with it wrap, as C# computes them. Next(),
  * Next(max), Next(min, max), NextDouble() and NextBytes() are .NET's; the
- * 64-bit draw and the range beyond C#'s int are vesk's own rules over
- * Next(max). */
+ * 64-bit value of three draws is vesk's own. */
 #ifndef VESK_DOTNET_RANDOM_CORE_H
 #define VESK_DOTNET_RANDOM_CORE_H
 
@@ -77,28 +76,54 @@ inline void seed(state &s, int32_t seed)
     s.inextp = FIRST_INEXTP;
 }
 
-/* InternalSample(), which Next() returns. */
-inline int32_t internal_sample(state &s)
+/* One draw from the words at the new indices i and p. */
+inline int32_t draw_at(state &s, int32_t i, int32_t p)
 {
-    int32_t i = s.inext + 1;
-    int32_t p = s.inextp + 1;
-    if (i >= WORDS) {
-        i = 1;
-    }
-    if (p >= WORDS) {
-        p = 1;
-    }
     int32_t r = wrap_sub(s.words[i], s.words[p]);
     if (r == MBIG) {
         r--;
     }
-    if (r < 0) {
-        r += MBIG;
-    }
+    /* r < 0 half the time: MBIG is added without a branch. */
+    r += static_cast<int32_t>(static_cast<uint32_t>(r >> 31) & MBIG);
     s.words[i] = r;
+    return r;
+}
+
+inline int32_t next_index(int32_t i)
+{
+    return i + 1 < WORDS ? i + 1 : 1;
+}
+
+/* InternalSample(), which Next() returns. */
+inline int32_t internal_sample(state &s)
+{
+    int32_t i = next_index(s.inext);
+    int32_t p = next_index(s.inextp);
     s.inext = i;
     s.inextp = p;
-    return r;
+    return draw_at(s, i, p);
+}
+
+/* InternalSample(), count times, each draw handed to each(k, draw), for
+ * long runs: the indices stay in registers, where no store to a word can
+ * change them, and run without a test until the first of them comes to the
+ * last word. */
+template <typename Each>
+inline void internal_samples(state &s, size_t count, Each each)
+{
+    int32_t i = s.inext;
+    int32_t p = s.inextp;
+    for (size_t k = 0; k < count;) {
+        i = next_index(i);
+        p = next_index(p);
+        each(k++, draw_at(s, i, p));
+        size_t run = static_cast<size_t>(WORDS - 1 - (i > p ? i : p));
+        for (size_t end = k + (run < count - k ? run : count - k); k < end; k++) {
+            each(k, draw_at(s, ++i, ++p));
+        }
+    }
+    s.inext = i;
+    s.inextp = p;
 }
 
 /* Sample(), which NextDouble() returns: InternalSample() * (1.0 / MBIG). */
@@ -141,50 +166,32 @@ inline int32_t next_between(state &s, int32_t min_value, int32_t max_value)
 /* NextBytes(): each byte the low byte of one draw. */
 inline void next_bytes(state &s, unsigned char *out, size_t n)
 {
-    for (size_t k = 0; k < n; k++) {
-        out[k] = static_cast<unsigned char>(internal_sample(s));
-    }
+    internal_samples(s, n, [out](size_t k, int32_t draw) { out[k] = static_cast<unsigned char>(draw); });
 }
 
-/* vesk's 64-bit draw: Next(2^22), Next(2^22) and Next(2^20) as bits 0-21,
- * 22-43 and 44-63, each as C#'s (ulong)(uint). */
+/* vesk's 64-bit value: three draws, bits 0 to 30 of the first and of the
+ * second as bits 0-30 and 31-61, the low two bits of the third as 62-63. A
+ * draw's 31 bits are uniform but for the one value 2^31 - 1, never drawn. */
 inline uint64_t next_u64(state &s)
 {
-    uint64_t low = static_cast<uint32_t>(next_below(s, 1 << 22));
-    uint64_t middle = static_cast<uint32_t>(next_below(s, 1 << 22));
-    uint64_t high = static_cast<uint32_t>(next_below(s, 1 << 20));
-    return low | middle << 22 | high << 44;
+    int32_t i = s.inext;
+    int32_t p = s.inextp;
+    uint64_t value = 0;
+    for (int k = 0; k < 3; k++) {
+        i = next_index(i);
+        p = next_index(p);
+        uint64_t bits = static_cast<uint32_t>(draw_at(s, i, p)) & (k < 2 ? 0x7FFFFFFFu : 3u);
+        value |= bits << (31 * k);
+    }
+    s.inext = i;
+    s.inextp = p;
+    return value;
 }
 
-/* vesk's range beyond C#'s int, over count = max - min + 1 values (0 for
- * 2^64): one value draws nothing; otherwise the top k bits of 64-bit draws,
- * 2^k the least power of two not below count, until one is below count. */
-inline int64_t range_wide(state &s, int64_t min, int64_t max)
+/* Whether range(min, max) is .NET's Next(min, max + 1): both C#'s ints. */
+inline bool range_is_next(int64_t min, int64_t max)
 {
-    uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
-    if (span == 0) {
-        return min;
-    }
-    uint64_t offset;
-    if (span == UINT64_MAX) {
-        offset = next_u64(s);
-    } else {
-        int shift = __builtin_clzll(span);
-        do {
-            offset = next_u64(s) >> shift;
-        } while (offset > span);
-    }
-    return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
-}
-
-/* range(min, max), min <= max: Next(min, max + 1) where both are C#'s ints,
- * range_wide() otherwise. */
-inline int64_t range(state &s, int64_t min, int64_t max)
-{
-    if (__builtin_expect(min >= INT32_MIN && max < INT32_MAX, 1)) {
-        return next_between(s, static_cast<int32_t>(min), static_cast<int32_t>(max + 1));
-    }
-    return range_wide(s, min, max);
+    return min >= INT32_MIN && max < INT32_MAX;
 }
 
 /* Whether the indices stand as a seeded generator holds them: (0, 21)

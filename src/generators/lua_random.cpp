@@ -51,7 +51,7 @@ struct vesk_lua_random_kind {
     using block = vesk_lua_random;
     static zend_long next(block *l) { return static_cast<zend_long>(lua::step(l->s) & 0x7FFFFFFFu); }
     static zend_long next64(block *l) { return static_cast<zend_long>(lua::step(l->s) & INT64_MAX); }
-    static int64_t range(block *l, int64_t min, int64_t max) { return lua::between(l->s, lua::step(l->s), min, max); }
+    static int64_t range(block *l, int64_t min, int64_t max) { return lua::between(l->s, min, max); }
     static double next_float(block *l) { return lua::to_double(lua::step(l->s)); }
     static void jump(block *l, uint64_t advance) { lua::jump(l->s, advance); }
 };
@@ -84,15 +84,16 @@ static ZEND_METHOD(VESK_LuaRandom, __construct)
     lua::seed(vesk_lua_random_this(execute_data), static_cast<uint64_t>(seed), 0);
 }
 
-/* math.random(low, up) of the output drawn, or, as Lua, after it the error
- * of an empty interval (its first argument, in either form). */
-static void vesk_lua_random_between(zval *return_value, uint64_t *s, uint64_t output, zend_long low, zend_long up)
+/* math.random(low, up); an empty interval is, as in Lua, an error after the
+ * draw (of its first argument, in either form). */
+static void vesk_lua_random_between(zval *return_value, uint64_t *s, zend_long low, zend_long up)
 {
     if (UNEXPECTED(low > up)) {
+        lua::step(s);
         vesk_value_error("bad argument #1 to 'random' (interval is empty)");
         return;
     }
-    RETURN_LONG(lua::between(s, output, low, up));
+    RETURN_LONG(lua::between(s, low, up));
 }
 
 /* random() as parameter parsing gives it. Lua draws before it reads its
@@ -107,18 +108,17 @@ static void vesk_lua_random_between(zval *return_value, uint64_t *s, uint64_t ou
     ZEND_PARSE_PARAMETERS_END();
 
     uint64_t *s = vesk_lua_random_this(execute_data);
-    uint64_t output = lua::step(s);
     switch (ZEND_NUM_ARGS()) {
     case 0:
-        RETURN_DOUBLE(lua::to_double(output));
+        RETURN_DOUBLE(lua::to_double(lua::step(s)));
     case 1:
         if (m == 0) {
-            RETURN_LONG(static_cast<zend_long>(output));
+            RETURN_LONG(static_cast<zend_long>(lua::step(s)));
         }
-        vesk_lua_random_between(return_value, s, output, 1, m);
+        vesk_lua_random_between(return_value, s, 1, m);
         return;
     default:
-        vesk_lua_random_between(return_value, s, output, m, n);
+        vesk_lua_random_between(return_value, s, m, n);
     }
 }
 
@@ -132,13 +132,11 @@ static ZEND_METHOD(VESK_LuaRandom, random)
     }
     const zval *args = ZEND_CALL_ARG(execute_data, 1);
     if (argc == 2 && Z_TYPE(args[0]) == IS_LONG && Z_TYPE(args[1]) == IS_LONG) {
-        uint64_t *s = vesk_lua_random_this(execute_data);
-        vesk_lua_random_between(return_value, s, lua::step(s), Z_LVAL(args[0]), Z_LVAL(args[1]));
+        vesk_lua_random_between(return_value, vesk_lua_random_this(execute_data), Z_LVAL(args[0]), Z_LVAL(args[1]));
         return;
     }
     if (argc == 1 && Z_TYPE(args[0]) == IS_LONG && Z_LVAL(args[0]) != 0) {
-        uint64_t *s = vesk_lua_random_this(execute_data);
-        vesk_lua_random_between(return_value, s, lua::step(s), 1, Z_LVAL(args[0]));
+        vesk_lua_random_between(return_value, vesk_lua_random_this(execute_data), 1, Z_LVAL(args[0]));
         return;
     }
     vesk_lua_random_parsed(INTERNAL_FUNCTION_PARAM_PASSTHRU);

@@ -58,31 +58,59 @@ inline double to_double(uint64_t output)
     return static_cast<double>(output >> 11) * 0x1p-53;
 }
 
-/* project(): an output in [0, span], the first output masked to the least
- * 2^b - 1 not below span, then further outputs while above span. */
-inline uint64_t project(uint64_t *s, uint64_t output, uint64_t span)
+/* Further outputs masked by lim until one is not above span: out of line,
+ * as two attempts are rejected in a row at most one time in four. */
+[[gnu::cold]] [[gnu::noinline]] inline uint64_t project_retry(uint64_t *s, uint64_t lim, uint64_t span)
 {
-    if ((span & (span + 1)) == 0) {
-        return output & span;
-    }
-    uint64_t lim = span;
-    lim |= lim >> 1;
-    lim |= lim >> 2;
-    lim |= lim >> 4;
-    lim |= lim >> 8;
-    lim |= lim >> 16;
-    lim |= lim >> 32;
-    while ((output &= lim) > span) {
-        output = step(s);
+    uint64_t output;
+    while ((output = step(s) & lim) > span) {
     }
     return output;
 }
 
-/* math.random(low, up) for low <= up, of the output already drawn. */
-inline int64_t between(uint64_t *s, uint64_t output, int64_t low, int64_t up)
+/* The least 2^b - 1 not below span, for a span with a zero below its top
+ * bit (Lua ORs span with its own shifts; the leading zeros give the same). */
+inline uint64_t mask_of(uint64_t span)
 {
-    uint64_t span = static_cast<uint64_t>(up) - static_cast<uint64_t>(low);
-    return static_cast<int64_t>(project(s, output, span) + static_cast<uint64_t>(low));
+    return ~uint64_t{0} >> __builtin_clzll(span);
+}
+
+inline bool power_of_two_count(uint64_t span)
+{
+    return (span & (span + 1)) == 0;
+}
+
+/* math.random(low, up) for low <= up: project() of a new output onto [0,
+ * up - low]. A power-of-two count of values takes the output's low bits;
+ * any other masks it to the least 2^b - 1 not below up - low and draws again
+ * while the result is above. A first attempt is rejected up to half the
+ * time, which no branch could foresee, so the second is drawn ahead, the
+ * two states held apart in registers (in scalars: two 8-byte stores read
+ * back as one 16-byte load would stall), and kept, with its state, where the
+ * first is rejected. */
+[[gnu::always_inline]] inline int64_t between(uint64_t *s, int64_t low, int64_t up)
+{
+    const uint64_t span = static_cast<uint64_t>(up) - static_cast<uint64_t>(low);
+    uint64_t a[4] = {s[0], s[1], s[2], s[3]};
+    uint64_t output = step(a);
+    if (power_of_two_count(span)) {
+        s[0] = a[0], s[1] = a[1], s[2] = a[2], s[3] = a[3];
+        return static_cast<int64_t>((output & span) + static_cast<uint64_t>(low));
+    }
+    const uint64_t lim = mask_of(span);
+    uint64_t b[4] = {a[0], a[1], a[2], a[3]};
+    const uint64_t second = step(b) & lim;
+    output &= lim;
+    const uint64_t again = uint64_t{0} - static_cast<uint64_t>(output > span);
+    s[0] = a[0] ^ ((a[0] ^ b[0]) & again);
+    s[1] = a[1] ^ ((a[1] ^ b[1]) & again);
+    s[2] = a[2] ^ ((a[2] ^ b[2]) & again);
+    s[3] = a[3] ^ ((a[3] ^ b[3]) & again);
+    output ^= (output ^ second) & again;
+    if (__builtin_expect(output > span, 0)) {
+        output = project_retry(s, lim, span);
+    }
+    return static_cast<int64_t>(output + static_cast<uint64_t>(low));
 }
 
 /* Jumping ahead. The step is linear over GF(2) on the 256 state bits; its

@@ -177,37 +177,39 @@ public class DotNetRandomOracle
         return checked((int)v);
     }
 
-    /* vesk's 64-bit value: Next(2^22), Next(2^22), Next(2^20) as bits 0-21,
-     * 22-43 and 44-63. */
+    /* vesk's 64-bit value: three Next() draws, bits 0-30 of the first two
+     * and the low two bits of the third, from bit 0 up. */
     static ulong NextU64(Random r)
     {
-        ulong low = (uint)r.Next(1 << 22);
-        ulong middle = (uint)r.Next(1 << 22);
-        ulong high = (uint)r.Next(1 << 20);
-        return low | middle << 22 | high << 44;
+        ulong first = (uint)r.Next() & 0x7FFFFFFFu;
+        ulong second = (uint)r.Next() & 0x7FFFFFFFu;
+        ulong third = (uint)r.Next() & 3u;
+        return first | second << 31 | third << 62;
     }
 
+    /* Next(min, max + 1) inside C#'s int; beyond, vesk's uniform rule over
+     * those values: a power-of-two count masks one, any other count takes
+     * d mod n of the first d below the largest multiple of n that fits. */
     static long Range(Random r, long min, long max)
     {
         if (min >= int.MinValue && max < int.MaxValue) {
             return r.Next(Int(min), Int(max + 1));
         }
         ulong span = (ulong)(max - min);
-        if (span == 0) {
-            return min;
-        }
         if (span == ulong.MaxValue) {
             return (long)((ulong)min + NextU64(r));
         }
-        int shift = 0;
-        while ((span << shift) >> 63 == 0) {
-            shift++;
+        ulong n = span + 1;
+        if ((n & span) == 0) {
+            return (long)((ulong)min + (NextU64(r) & span));
         }
-        ulong offset;
-        do {
-            offset = NextU64(r) >> shift;
-        } while (offset > span);
-        return (long)((ulong)min + offset);
+        while (true) {
+            ulong d = NextU64(r);
+            ulong rest = d % n;
+            if (d - rest <= 0 - n) {
+                return (long)((ulong)min + rest);
+            }
+        }
     }
 
     static bool Wide(long min, long max)
