@@ -35,6 +35,7 @@ if test "$PHP_VESK" != "no"; then
     src/generators/xorshift128plus.cpp \
     src/generators/python_random.cpp \
     src/generators/numpy_random_state.cpp \
+    src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
     src/generators/seedrandom.cpp \
     src/generators/dotnet_random.cpp \
@@ -55,7 +56,7 @@ if test "$PHP_VESK" != "no"; then
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
   dnl Only what is marked for export (the module entry, VESK_API) leaves the
   dnl module, so its own calls are direct, not through the PLT.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  VESK_CXXFLAGS="$VESK_STDCXX -ffp-contract=off -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi
