@@ -60,7 +60,8 @@ struct vesk_dotnet_random_kind {
             return dn::next_between(d->state, static_cast<int32_t>(min), static_cast<int32_t>(max + 1));
         }
         uint64_t span = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
-        return static_cast<int64_t>(static_cast<uint64_t>(min) + vesk_reduce_wide(vesk_dotnet_random_draws{&d->state}, span));
+        uint64_t offset = vesk_reduce_wide(vesk_dotnet_random_draws{&d->state}, span);
+        return static_cast<int64_t>(static_cast<uint64_t>(min) + offset);
     }
     static double next_float(block *d) { return dn::sample(d->state); }
 };
