@@ -2,9 +2,10 @@
  * (generators/dotnet_random_core.h), with .NET's Next() in its three forms,
  * NextDouble() and NextBytes(). range() is Next(min, max + 1) where C#'s int
  * holds both; the shuffles run forward, as .NET 8's Random.Shuffle(). The
- * raw draw of a Randomizer is one byte, as NextBytes() takes it. The
- * subtractive generator has no jump: its rule for a difference of MBIG makes
- * the step nonlinear. */
+ * raw draw of a Randomizer is one byte, as NextBytes() takes it. There is no
+ * jump, as .NET has none: the draws of a seed are subtraction modulo MBIG,
+ * but C#'s wrapping and its rule for a difference of MBIG depart from that
+ * on a restored state with a word outside 0 ... MBIG - 1. */
 #include "common/methods.h"
 #include "generators/dotnet_random_core.h"
 
