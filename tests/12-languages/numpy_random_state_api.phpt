@@ -1,5 +1,5 @@
 --TEST--
-NumPyRandomState's NumPy methods where NumPy's table cannot judge: what vesk refuses that NumPy takes or crashes on (a negative bytes() length, sizes past a PHP list, set_state() fields NumPy does not check), wrong types, a refused set_state() changing nothing, the kept Gaussian as state (clone, serialize, seed, both state forms), an array's values returned as they are, and every method ending on an object never seeded
+NumPyRandomState's NumPy methods where NumPy's table cannot judge: what vesk refuses that NumPy takes or crashes on (a negative bytes() length, sizes past a PHP list, set_state() fields NumPy does not check), wrong types, a refused set_state() changing nothing, seed() refusing as a method, the kept Gaussian as state (clone, serialize, seed, both state forms), an array's values returned as they are, and every method ending on an object never seeded
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -60,6 +60,19 @@ foreach (['choice' => 'a', 'permutation' => 'x'] as $method => $param) {
         $want = engine_error('type', C . "::$method", 1, $param, $type, $given);
         echo "  $method($code): ", $got === $want ? 'as the engine words it' : "$got (expected $want)", "\n";
     }
+}
+
+echo "seed() refusals, the object keeps its place:\n";
+foreach (['-1' => 'ValueError', '2 ** 32' => 'ValueError', "'5'" => 'string', '5.0' => 'float'] as $code => $kind) {
+    $g = new VESK\NumPyRandomState(5);
+    $g->standard_normal();
+    $value = eval("return $code;");
+    $got = attempt(function () use ($g, $value) { return $g->seed($value); });
+    $want = $kind === 'ValueError'
+        ? (PHP_VERSION_ID >= 80000 ? 'ValueError: ' . C . '::seed(): Argument #1 ($seed) must be between 0 and 2**32 - 1'
+            : 'Warning: ' . C . '::seed(): Argument #1 ($seed) must be between 0 and 2**32 - 1 / NULL')
+        : engine_error('type', C . '::seed', 1, 'seed', 'int', $kind);
+    echo "  seed($code): ", $got === $want ? 'as the engine words it' : "$got (expected $want)", ', ', unchanged($g, 5), "\n";
 }
 
 echo "set_state() refusals, the object unchanged:\n";
@@ -181,6 +194,11 @@ wrong types, as the engine words them:
   permutation('7'): as the engine words it
   permutation(1.5): as the engine words it
   permutation(null): as the engine words it
+seed() refusals, the object keeps its place:
+  seed(-1): as the engine words it, unchanged
+  seed(2 ** 32): as the engine words it, unchanged
+  seed('5'): as the engine words it, unchanged
+  seed(5.0): as the engine words it, unchanged
 set_state() refusals, the object unchanged:
   a 4-tuple: ValueError: state is not a legacy MT19937 state, unchanged
   a 6-tuple: ValueError: state is not a legacy MT19937 state, unchanged
