@@ -545,7 +545,8 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
         vesk_return_sized(return_value, size, [&chosen, &k] { return static_cast<int64_t>(chosen[k++]); });
     } else {
         vesk_values values(Z_ARRVAL_P(a));
-        vesk_return_sized(return_value, size, [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
+        vesk_return_sized(return_value, size,
+                          [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
     }
 }
 
