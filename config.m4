@@ -38,6 +38,8 @@ if test "$PHP_VESK" != "no"; then
     src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
     src/generators/seedrandom.cpp \
+    src/generators/dotnet_random.cpp \
+    src/generators/lua_random.cpp \
     src/generators/numpy_generator.cpp \
     src/generators/numpy_generator_methods.cpp \
     src/generators/numpy_generator_choice.cpp \

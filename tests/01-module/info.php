@@ -5,8 +5,8 @@ $ext = new ReflectionExtension('vesk');
 var_dump($ext->getFunctions(), $ext->getINIEntries());
 $names = $ext->getClassNames();
 // VESK\Engine, a Random\Engine, is registered last where the engine has Random\Engine (PHP 8.2 and later).
-var_dump(array_slice($names, 10) === (interface_exists('Random\Engine') ? ['VESK\Engine'] : []));
-echo implode(', ', array_slice($names, 0, 10)), "\n";
+var_dump(array_slice($names, 13) === (interface_exists('Random\Engine') ? ['VESK\Engine'] : []));
+echo implode(', ', array_slice($names, 0, 13)), "\n";
 
 ob_start();
 $ext->info();
@@ -16,7 +16,7 @@ $engine = interface_exists('Random\Engine') ? 'available' : 'not available (need
 echo str_replace(['=> ' . phpversion('vesk'), "Randomizer => $engine"], ['=> VERSION', 'Randomizer => AS HERE'], $info),
     "\n";
 
-$serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true, "VESK\\PythonRandom" => false, "VESK\\NumPyRandomState" => false, "VESK\\JavaRandom" => false, "VESK\\SeedRandom" => false];
+$serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true, "VESK\\PythonRandom" => false, "VESK\\NumPyRandomState" => false, "VESK\\JavaRandom" => false, "VESK\\SeedRandom" => false, "VESK\\DotNetRandom" => false, "VESK\\LuaRandom" => false, "VESK\\NumPyGenerator" => false];
 foreach ($serializable_classes as $class => $serializable) {
     $object = new $class(1);
     printf("%s: %s%s\n", $class, $object instanceof VESK\RNGInterface ? 'RNGInterface' : '-',

@@ -76,4 +76,6 @@ VESK\PythonRandom: uniform
 VESK\NumPyRandomState: uniform
 VESK\JavaRandom: uniform
 VESK\SeedRandom: uniform
+VESK\DotNetRandom: uniform
+VESK\LuaRandom: uniform
 VESK\NumPyGenerator: uniform

@@ -34,4 +34,6 @@ PythonRandom Randomizer continues as on amd64
 NumPyRandomState Randomizer continues as on amd64
 JavaRandom Randomizer continues as on amd64
 SeedRandom Randomizer continues as on amd64
+DotNetRandom Randomizer continues as on amd64
+LuaRandom Randomizer continues as on amd64
 NumPyGenerator Randomizer continues as on amd64

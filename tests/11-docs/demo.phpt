@@ -48,5 +48,7 @@ VESK\PythonRandom: as its runtime's table
 VESK\NumPyRandomState: as its runtime's table
 VESK\JavaRandom: as its runtime's table
 VESK\SeedRandom: as its runtime's table
+VESK\DotNetRandom: as its runtime's table
+VESK\LuaRandom: as its runtime's table
 VESK\NumPyGenerator: as its runtime's table
-5 classes draw as their runtimes
+7 classes draw as their runtimes
