@@ -17,6 +17,8 @@
  * type. */
 #if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
+    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #undef ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(name, return_reference, required_num_args, type, allow_null) \
@@ -90,6 +92,20 @@ ZEND_COLD inline void vesk_type_error(const char *format, ...)
 #endif
     zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
     zend_string_release(message);
+}
+
+/* An arithmetic error of another language's API, of a class PHP has too (ce:
+ * DivisionByZeroError, ArithmeticError), with that language's message: PHP 8
+ * throws it; 7.4 warns, as its own division by zero does there. The method
+ * then returns, its result left null. */
+ZEND_COLD inline void vesk_arithmetic_error(zend_class_entry *ce, const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_throw_exception(ce, message, 0);
+#else
+    (void)ce;
+    php_error_docref(nullptr, E_WARNING, "%s", message);
+#endif
 }
 
 /* A constructor that cannot seed throws on every version, so that no object
