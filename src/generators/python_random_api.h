@@ -196,16 +196,18 @@ inline uint64_t getrandbits_of(unsigned k, Draw32 draw)
     return getrandbits(k, draw);
 }
 
-/* randbytes(n): getrandbits(8n) as n little-endian bytes. */
+/* randbytes(n): getrandbits(8n) as n little-endian bytes, a draw's four
+ * bytes at a time. */
 template <typename Draw32>
 inline void randbytes(unsigned char *out, size_t n, Draw32 draw)
 {
     size_t at = 0;
     for (; n - at >= 4; at += 4) {
         uint32_t w = draw();
-        for (int b = 0; b < 4; b++) {
-            out[at + b] = static_cast<unsigned char>(w >> (8 * b));
-        }
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        w = __builtin_bswap32(w);
+#endif
+        memcpy(out + at, &w, 4);
     }
     if (at < n) {
         unsigned bits = static_cast<unsigned>(n - at) * 8;
@@ -308,62 +310,61 @@ inline uint32_t choices_position(double n, Random random)
     return static_cast<uint32_t>(std::floor(random() * n));
 }
 
-/* A weight as Python holds it: an int, exactly, or a float. Sums of a
- * population's int weights stay below 2^96. */
-struct weight {
-    int128 whole;
-    double real;
-    bool exact;
+/* float(n): an int rounded to the nearest float, ties to even. */
+inline double nearest_float(int128 n)
+{
+    return n >= INT64_MIN && n <= INT64_MAX ? static_cast<double>(static_cast<int64_t>(n)) : static_cast<double>(n);
+}
+
+/* The least float at or above the int n: a float x is below n exactly when
+ * it is below that float, so that a bisection compares floats only, as
+ * Python compares a float with an int, exactly. */
+inline double float_at_or_above(int128 n)
+{
+    constexpr int64_t exact = int64_t{1} << 53;
+    if (n >= -exact && n <= exact) {
+        return static_cast<double>(static_cast<int64_t>(n));
+    }
+    double d = nearest_float(n);
+    return static_cast<int128>(d) < n ? std::nextafter(d, INFINITY) : d;
+}
+
+/* itertools.accumulate() of weights, one at a time: ints summed exactly
+ * (a population's stays below 2^96), a float once one is met. */
+class weight_sum {
+public:
+    void add(int64_t w)
+    {
+        if (is_float) {
+            real += static_cast<double>(w);
+        } else {
+            whole += w;
+        }
+    }
+    void add(double w)
+    {
+        real = (is_float ? real : nearest_float(whole)) + w;
+        is_float = true;
+    }
+    /* float(sum) */
+    double value() const { return is_float ? real : nearest_float(whole); }
+    /* What a float compares against, as against the sum. */
+    double threshold() const { return is_float ? real : float_at_or_above(whole); }
+
+private:
+    int128 whole = 0;
+    double real = 0.0;
+    bool is_float = false;
 };
 
-inline weight int_weight(int64_t w) { return {w, 0.0, true}; }
-inline weight float_weight(double w) { return {0, w, false}; }
-
-/* float(w): an int rounded to the nearest float, ties to even. */
-inline double as_float(const weight &w)
-{
-    return w.exact ? static_cast<double>(w.whole) : w.real;
-}
-
-/* a + b: exact for two ints, a float once either is one. */
-inline weight add(const weight &a, const weight &b)
-{
-    if (a.exact && b.exact) {
-        return {a.whole + b.whole, 0.0, true};
-    }
-    return float_weight(as_float(a) + as_float(b));
-}
-
-/* x < w, exactly, as Python compares a float with an int. */
-inline bool less(double x, const weight &w)
-{
-    if (!w.exact) {
-        return x < w.real;
-    }
-    if (std::isnan(x)) {
-        return false;
-    }
-    if (std::fabs(x) >= 0x1p126) {
-        return x < 0;
-    }
-    return static_cast<int128>(std::floor(x)) < w.whole;
-}
-
-/* itertools.accumulate(weights) into cum, n values. */
-inline void accumulate(const weight *weights, uint32_t n, weight *cum)
-{
-    for (uint32_t i = 0; i < n; i++) {
-        cum[i] = i ? add(cum[i - 1], weights[i]) : weights[i];
-    }
-}
-
-/* total = cum_weights[-1] + 0.0, and whether Python goes on with it. */
-inline raised weights_total(const weight *cum, uint32_t n, double &total)
+/* total = cum_weights[-1] + 0.0 of the n cumulative weights, the last being
+ * last (the float of it), and whether Python goes on with it. */
+inline raised weights_total(uint32_t n, double last, double &total)
 {
     if (n == 0) {
         return raised::list_index;
     }
-    total = as_float(cum[n - 1]) + 0.0;
+    total = last + 0.0;
     if (total <= 0.0) {
         return raised::weights_total;
     }
@@ -373,28 +374,28 @@ inline raised weights_total(const weight *cum, uint32_t n, double &total)
     return raised::none;
 }
 
-/* bisect.bisect_right(a, x, lo, hi). */
+/* bisect.bisect_right(a, x, lo, hi), x_less_than_item(i) telling x <
+ * a[i]. Both ends move by selection, not by a branch, which the random x
+ * would mispredict half the time. */
 template <typename Less>
 inline uint64_t bisect_right(uint64_t lo, uint64_t hi, Less x_less_than_item)
 {
     while (lo < hi) {
         uint64_t mid = (lo + hi) / 2;
-        if (x_less_than_item(mid)) {
-            hi = mid;
-        } else {
-            lo = mid + 1;
-        }
+        bool less = x_less_than_item(mid);
+        hi = less ? mid : hi;
+        lo = less ? lo : mid + 1;
     }
     return lo;
 }
 
-/* choices() with cumulative weights cum of n > 0: bisect(cum, random() *
- * total, 0, n - 1). */
+/* choices() with cumulative weights of n > 0, as their thresholds (what a
+ * float compares against): bisect(cum_weights, random() * total, 0, n - 1). */
 template <typename Random>
-inline uint32_t choices_weighted_position(const weight *cum, uint32_t n, double total, Random random)
+inline uint32_t choices_weighted_position(const double *thresholds, uint32_t n, double total, Random random)
 {
     double x = random() * total;
-    return static_cast<uint32_t>(bisect_right(0, n - 1, [cum, x](uint64_t i) { return less(x, cum[i]); }));
+    return static_cast<uint32_t>(bisect_right(0, n - 1, [thresholds, x](uint64_t i) { return x < thresholds[i]; }));
 }
 
 /* sample(population, k)'s refusal of k, 0 <= k <= n. */
@@ -664,14 +665,17 @@ inline real gammavariate(double alpha, double beta, Random random)
     if (alpha == 1.0) {
         return {-std::log(1.0 - random()) * beta};
     }
+    /* Python computes these in every round; they are the same each time. */
+    double b = (E + alpha) / E;
+    double inverse = 1.0 / alpha;
+    double alpha_less_one = alpha - 1.0;
     double x;
     for (;;) {
         double u = random();
-        double b = (E + alpha) / E;
         double p = b * u;
         real xp;
         if (p <= 1.0) {
-            xp = power(p, 1.0 / alpha);
+            xp = power(p, inverse);
         } else {
             xp = math_log((b - p) / alpha);
             xp.value = -xp.value;
@@ -682,7 +686,7 @@ inline real gammavariate(double alpha, double beta, Random random)
         x = xp.value;
         double u1 = random();
         if (p > 1.0) {
-            real bound = power(x, alpha - 1.0);
+            real bound = power(x, alpha_less_one);
             if (bound.error != raised::none) {
                 return bound;
             }

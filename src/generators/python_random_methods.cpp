@@ -262,19 +262,29 @@ ZEND_METHOD(VESK_PythonRandom, choice)
     ZVAL_COPY(return_value, values[static_cast<uint32_t>(at)]);
 }
 
-/* Weights as Python sums them: ints and floats, else a TypeError. */
-static bool vesk_python_read_weights(const vesk_values &values, py::weight *out, const char *name)
+/* Weights, or cumulative weights, into the thresholds the bisection
+ * compares against, summed as Python's accumulate() sums them where they
+ * are weights; last is the float of the last sum. Ints and floats, else a
+ * TypeError. */
+static bool vesk_python_read_weights(const vesk_values &values, bool cumulative, double *thresholds, double &last)
 {
+    py::weight_sum sum;
     for (uint32_t i = 0; i < values.size(); i++) {
+        if (cumulative) {
+            sum = {};
+        }
         zval *w = values[i];
         if (Z_TYPE_P(w) == IS_LONG) {
-            out[i] = py::int_weight(Z_LVAL_P(w));
+            sum.add(static_cast<int64_t>(Z_LVAL_P(w)));
         } else if (Z_TYPE_P(w) == IS_DOUBLE) {
-            out[i] = py::float_weight(Z_DVAL_P(w));
+            sum.add(Z_DVAL_P(w));
         } else {
-            vesk_type_error("%s must be ints or floats, %s given", name, zend_zval_type_name(w));
+            vesk_type_error("%s must be ints or floats, %s given", cumulative ? "cum_weights" : "weights",
+                            zend_zval_type_name(w));
             return false;
         }
+        thresholds[i] = sum.threshold();
+        last = sum.value();
     }
     return true;
 }
@@ -319,19 +329,17 @@ ZEND_METHOD(VESK_PythonRandom, choices)
         vesk_python_raise(raised::weights_length);
         return;
     }
-    vesk_scratch<py::weight> cum(m);
-    if (!vesk_python_read_weights(weights, cum.get(), weights_ht ? "weights" : "cum_weights")) {
+    vesk_scratch<double> thresholds(m);
+    double last = 0.0;
+    if (!vesk_python_read_weights(weights, cum_ht != nullptr, thresholds.get(), last)) {
         return;
     }
-    if (weights_ht) {
-        py::accumulate(cum.get(), m, cum.get());
-        if (m != n) {
-            vesk_python_raise(raised::weights_length);
-            return;
-        }
+    if (m != n) {
+        vesk_python_raise(raised::weights_length);
+        return;
     }
     double total;
-    raised refused = py::weights_total(cum.get(), n, total);
+    raised refused = py::weights_total(n, last, total);
     if (refused != raised::none) {
         vesk_python_raise(refused);
         return;
@@ -340,7 +348,7 @@ ZEND_METHOD(VESK_PythonRandom, choices)
         return;
     }
     vesk_return_list(return_value, k > 0 ? static_cast<uint32_t>(k) : 0, [&](zval *item, uint32_t) {
-        ZVAL_COPY(item, values[py::choices_weighted_position(cum.get(), n, total, random)]);
+        ZVAL_COPY(item, values[py::choices_weighted_position(thresholds.get(), n, total, random)]);
     });
 }
 
