@@ -13,11 +13,12 @@
 # e.g. 2,3), which steadies them on a machine that runs other work; the
 # published figures come from a run pinned to two idle CPUs.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
-# benchmark in build/bench/, prints Markdown to stdout and writes it to
-# build/bench/results.md, with a chart of the ratios (matplotlib) in
-# build/bench/benchmarks.svg and .png; a full run also puts both into docs/
-# (benchmarks.md, between its markers, and benchmarks.svg) and its figures
-# into README.md's performance paragraph, between its markers.
+# benchmark in build/bench/, keeps the runs in build/bench/results and prints
+# the report made from them (bench/render.sh), with a chart of the ratios
+# (matplotlib) in build/bench/benchmarks.svg and .png. A full run makes its
+# runs the published ones, bench/results, and writes from them the parts of
+# docs/benchmarks.md between its markers, docs/benchmarks.svg and the figures
+# of README.md's performance paragraph.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -32,9 +33,9 @@ for arg in "$@"; do
 done
 
 out=build/bench
-mkdir -p "$out"
-rm -f "$out"/run-*.data "$out"/run-*.md
-results=$out/results.md
+results=$out/results
+rm -rf "$results"
+mkdir -p "$results"
 
 . bench/lib/engines.sh
 bench_find_engines bench/run.sh || exit 1
@@ -71,16 +72,10 @@ else
     exit 1
 fi
 
-# The chart needs Debian's python3 with matplotlib. A full run installs it (as
+# The chart needs Debian's python3 with matplotlib: a full run installs it (as
 # root) or stops before measuring; a quick run goes on without the chart.
-chart=1
-if ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
-    if [ "$quick" = 1 ]; then
-        echo "bench/run.sh: no chart (python3-matplotlib is not installed)" >&2
-        chart=0
-    else
-        vesk_apt_install bench/run.sh python3-matplotlib || exit 1
-    fi
+if [ "$quick" = 0 ] && ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
+    vesk_apt_install bench/run.sh python3-matplotlib || exit 1
 fi
 
 started=$(date +%s)
@@ -92,8 +87,8 @@ php_args=()
 pin=()
 [ -n "${VESK_BENCH_CPU:-}" ] && pin=(taskset -c "$VESK_BENCH_CPU")
 
-# One bench.php run per engine and mode, each written to build/bench/run-N.md
-# and run-N.data, in that order.
+# One bench.php run per engine and mode, each kept as build/bench/results/run-N.tsv,
+# in that order.
 runs=0
 for engine in "${bench_engines[@]}"; do
     bench_build bench/run.sh "$engine"
@@ -103,7 +98,7 @@ for engine in "${bench_engines[@]}"; do
         echo "bench/run.sh: PHP ${engine%% *}, $m" >&2
         read -r name _ <<<"$engine"
         "${pin[@]}" env VESK_SO="$root/build/php-$name/modules/vesk.so" "${bench_php[@]}" bench/php/bench.php \
-            "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
+            "${php_args[@]}" --data="$results/run-$runs.tsv" >/dev/null
     done
 done
 
@@ -134,74 +129,24 @@ for compiler in "${compilers[@]}"; do
     engine_runs+=("$label=$bin.json")
 done
 
-# The chart, from the same runs.
-svg=$out/benchmarks.svg
-rm -f "$svg"
-pinned=${VESK_BENCH_CPU:+pinned to CPUs ${VESK_BENCH_CPU}}
-when="${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
-caption="One process per engine and mode, both sides timed in turn in every round. $when"
-if [ "$chart" = 1 ]; then
-    datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
-    # Sections named "... against ..." compare with something other than PHP's
-    # own functions (stepping, an empty method call, another vesk class, a
-    # plain PHP port): the tables have them, the chart leaves them out.
-    omit=(--omit-containing " against ")
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" "${omit[@]}"
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "${svg%.svg}.png" "$caption" "${omit[@]}"
-fi
-
-# The report, on stdout and in build/bench/results.md.
-report() {
-    echo "# vesk benchmarks"
-    echo
-    echo "$when."
-    echo
-    if [ -f "$svg" ]; then
-        echo "![vesk's time relative to PHP's own functions, per case, PHP version and mode](benchmarks.svg)"
-        echo
-    fi
-    echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk's time / the time of"
-    echo "what it is compared with, both sides timed in turn in every round; in brackets the lowest and the highest"
-    echo "round, the spread of the figure."
-    echo
-    local datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/summary.php "${datas[@]}"
-    for i in $(seq 1 "$runs"); do
-        echo
-        echo "<details><summary>$(sed -n '1s/^### //p' "$out/run-$i.md"): times and every round</summary>"
-        echo
-        sed '1,2d' "$out/run-$i.md"
-        echo
-        echo "</details>"
-    done
-    echo
-    "${formatter[@]}" bench/php/engines_table.php "${engine_runs[@]}"
-    echo
-    echo "_bench/run.sh took $(($(date +%s) - started)) s._"
-}
-report | tee "$results"
-
-# The results page's copy, between its two bench markers, and the chart beside it.
-if [ "$quick" = 0 ]; then
-    page=docs/benchmarks.md
-    awk -v results="$results" '
-        /<!-- bench:start -->/ { print; while ((getline line < results) > 0) if (line !~ /^# /) print line; skip = 1; next }
-        /<!-- bench:end -->/ { skip = 0 }
-        !skip' "$page" >"$out/benchmarks.md" && mv "$out/benchmarks.md" "$page"
-    cp "$svg" docs/benchmarks.svg
-    datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/readme_summary.php "$when" "${datas[@]}" >"$out/readme.md"
-    awk -v figures="$out/readme.md" '
-        /<!-- bench:readme:start -->/ { print; while ((getline line < figures) > 0) print line; skip = 1; next }
-        /<!-- bench:readme:end -->/ { skip = 0 }
-        !skip' README.md >"$out/README.md" && mv "$out/README.md" README.md
-fi
-
 # vesk's classes of other languages against those languages' runtimes
-# (bench/languages/run.sh): its tables go to docs/benchmarks.md on a full run.
-echo
-bench/languages/run.sh "${php_args[@]}"
+# (bench/languages/run.sh), into build/bench/results/languages.
+bench/languages/run.sh "${php_args[@]}" --no-page >/dev/null
+
+# The C++ tables, and when and where the runs were made.
+"${formatter[@]}" bench/php/engines_table.php "${engine_runs[@]}" >"$results/engines.md"
+pinned=${VESK_BENCH_CPU:+pinned to CPUs ${VESK_BENCH_CPU}}
+{
+    echo "when: ${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "seconds: $(($(date +%s) - started))"
+} >"$results/run.txt"
+
+# The report, from the runs; a full run's runs become the published ones, in
+# bench/results, and the page is made from them.
+if [ "$quick" = 0 ]; then
+    rm -rf bench/results
+    cp -r "$results" bench/results
+    bench/render.sh --page bench/results
+else
+    bench/render.sh "$results"
+fi

@@ -207,6 +207,38 @@ inline bool vesk_property_readonly(const zend_property_info *) { return false; }
 inline void vesk_readonly_error(zend_property_info *) {}
 #endif
 
+/* The engine's error callback, which reports what no user error handler
+ * took (zend_error_cb): its parameters, a call of another callback with
+ * them, and the report raised again through zend_error(), which offers it
+ * to the user's handler first. The file is a zend_string from 8.1; before 8.0
+ * the message comes as a format and its arguments. */
+#if PHP_VERSION_ID >= 80000
+#if PHP_VERSION_ID >= 80100
+using vesk_error_file = zend_string *;
+#else
+using vesk_error_file = const char *;
+#endif
+#define VESK_ERROR_CB_PARAMETERS int type, vesk_error_file file, const uint32_t line, zend_string *message
+#define VESK_ERROR_CB_ARGUMENTS type, file, line, message
+inline void vesk_error_raise_again(VESK_ERROR_CB_PARAMETERS)
+{
+#if PHP_VERSION_ID >= 80100
+    zend_error_zstr_at(type, file, line, message);
+#else
+    zend_error_at(type, file, line, "%s", ZSTR_VAL(message));
+#endif
+}
+#else
+#define VESK_ERROR_CB_PARAMETERS int type, const char *file, const uint32_t line, const char *format, va_list args
+#define VESK_ERROR_CB_ARGUMENTS type, file, line, format, args
+inline void vesk_error_raise_again(VESK_ERROR_CB_PARAMETERS)
+{
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    zend_error_at(type, file, line, "%s", ZSTR_VAL(message));
+    zend_string_release(message);
+}
+#endif
+
 /* PHP 8.5 clones with properties, clone($object, [...]), through the
  * clone_obj_with handler; the standard one clones, then sets them. */
 #if PHP_VERSION_ID >= 80500

@@ -4,7 +4,10 @@
  * mode given) and the case file's runtime (its plugin), in rounds that
  * alternate the two: a round asks one side to time every case, then the
  * other, the order turned each round, so that both see the same machine and
- * never run at once. Writes the rounds to DATA (serialized) for report.php.
+ * never run at once. Writes the rounds to DATA for report.php: "# NAME:
+ * VALUE" lines (class, file, php, runtime), then per case its label, goal
+ * ("-" for none), PER, and the ns per call of each round on vesk's side and
+ * on the runtime's (space-separated), tab-separated.
  *
  *   php driver.php CASES MS ROUNDS DATA PLUGIN -- PHP [PHP_OPTION...]
  *
@@ -110,10 +113,10 @@ foreach ($procs as $side => $proc) {
     }
 }
 
-$cases = [];
+$data = "# class: {$set['class']}\n# file: $file\n# php: {$names['vesk']}\n# runtime: {$names['runtime']}\n";
 foreach ($set['cases'] as $i => $case) {
-    $cases[] = ['label' => $case['label'], 'goal' => $case['goal'], 'per' => $case['per'],
-                'vesk' => array_column($times['vesk'], $i), 'runtime' => array_column($times['runtime'], $i)];
+    $data .= implode("\t", [$case['label'], $case['goal'] ?? '-', $case['per'],
+                            implode(' ', array_column($times['vesk'], $i)),
+                            implode(' ', array_column($times['runtime'], $i))]) . "\n";
 }
-file_put_contents($dataFile, serialize(['file' => $file, 'class' => $set['class'], 'php' => $names['vesk'],
-                                        'runtime' => $names['runtime'], 'cases' => $cases]));
+file_put_contents($dataFile, $data);

@@ -4,25 +4,27 @@
 # bench/languages (README.md there has the format and a plugin's interface)
 # on the engines of bench/run.sh, each without and with opcache (its tracing
 # JIT on PHP 8), in rounds that alternate vesk and the runtime.
-#   bench/languages/run.sh [--quick] [--rounds=N] [--ms=N] [CASES...]
+#   bench/languages/run.sh [--quick] [--no-page] [--rounds=N] [--ms=N] [CASES...]
 # Without CASES, every bench/languages/*.cases. A full run installs each
 # runtime through its plugin (Debian's packages, as root) or stops before
 # measuring; --quick, the smoke run, takes each case file once, on the
 # first engine without opcache, for 3 rounds of 2 ms a case, and skips a
 # runtime that is not installed, with a line saying so. VESK_BENCH_CPU=LIST
 # pins both sides to those CPUs (taskset -c), as bench/run.sh does.
-# Prints Markdown to stdout and writes it to build/bench/languages.md; a
-# full run of every case file also puts it into docs/benchmarks.md, between
-# its markers "bench:languages".
+# Prints Markdown to stdout and keeps the runs in build/bench/results/languages;
+# a full run of every case file also makes them the published ones,
+# bench/results/languages, and renders the results page from bench/results
+# (bench/render.sh), unless --no-page (bench/run.sh, which does that itself).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 me=bench/languages
 
-quick=0 rounds= ms= files=()
+quick=0 page=1 rounds= ms= files=()
 for arg in "$@"; do
     case $arg in
         --quick) quick=1 ;;
+        --no-page) page=0 ;;
         --rounds=*) rounds=${arg#*=} ;;
         --ms=*) ms=${arg#*=} ;;
         -h | --help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;;
@@ -63,9 +65,9 @@ for file in "${files[@]}"; do
     ready+=("$file")
 done
 
-out=build/bench/languages
+out=build/bench/results/languages
+rm -rf "$out"
 mkdir -p "$out"
-rm -f "$out"/*.data
 pin=()
 [ -n "${VESK_BENCH_CPU:-}" ] && pin=(taskset -c "$VESK_BENCH_CPU")
 engines=("${bench_engines[@]}")
@@ -81,23 +83,21 @@ for engine in "${engines[@]}"; do
             runtime=$(sed -n 's/^# runtime: *//p' "$file" | head -n1)
             echo "$me: $file, PHP ${engine%% *}, $mode" >&2
             "${pin[@]}" "${bench_formatter[@]}" bench/languages/driver.php "$file" "$ms" "$rounds" \
-                "$out/$(printf %03d "$runs").data" "bench/languages/runtimes/$runtime" -- "${bench_php[@]}"
+                "$out/$(printf %03d "$runs").tsv" "bench/languages/runtimes/$runtime" -- "${bench_php[@]}"
         done
     done
 done
 
-results=build/bench/languages.md
 if [ "$runs" = 0 ]; then
-    echo "_No runtime of a case file is installed: nothing was timed._" | tee "$results"
+    echo "_No runtime of a case file is installed: nothing was timed._"
     exit 0
 fi
-"${bench_formatter[@]}" bench/languages/report.php "$out"/*.data | tee "$results"
+"${bench_formatter[@]}" bench/languages/report.php "$out"/*.tsv
 
-# The results page's copy, between its two markers.
-if [ "$quick" = 0 ] && [ "$whole" = 1 ]; then
-    page=docs/benchmarks.md
-    awk -v results="$results" '
-        /<!-- bench:languages:start -->/ { print; while ((getline line < results) > 0) print line; skip = 1; next }
-        /<!-- bench:languages:end -->/ { skip = 0 }
-        !skip' "$page" >"$out/benchmarks.md" && mv "$out/benchmarks.md" "$page"
+# The published runs, and the page made from them.
+if [ "$quick" = 0 ] && [ "$whole" = 1 ] && [ "$page" = 1 ]; then
+    rm -rf bench/results/languages
+    mkdir -p bench/results
+    cp -r "$out" bench/results/languages
+    bench/render.sh --page bench/results >/dev/null
 fi

@@ -3,9 +3,9 @@
  * property its name stands for, also under a plain name where the property
  * is protected or private, or else a dynamic property. Every member is
  * checked against where it goes before any is stored: a declared type must
- * take the value as it is, a readonly property that is set already keeps
- * its value (a member may only repeat it), and a mangled name must be well
- * formed. Nothing of the members is changed: a value converted to a
+ * take the value as it is, a readonly property takes one value (that it
+ * holds, or the first member's for it: a member may only repeat it), and a
+ * mangled name must be well formed. Nothing of the members is changed: a value converted to a
  * property's type is a copy, for the members may be a literal, immutable
  * array. */
 #include "common/payload.h"
@@ -85,21 +85,10 @@ bool find_target(zend_object *object, HashTable *properties, zend_string *name, 
     return true;
 }
 
-/* Whether the target's value may be stored in the declared property,
- * converted as the engine converts it there: leaves the engine's TypeError
- * or readonly Error pending when not. A readonly property takes no
- * reference, which could change it later. */
-bool value_fits(member_target *target)
+/* Whether value suits the declared type, converted as the engine converts
+ * it there: leaves the engine's TypeError pending when not. */
+bool type_fits(zend_property_info *info, zval *value)
 {
-    zend_property_info *info = target->info;
-    zval *value = &target->value;
-    if (vesk_property_readonly(info) && (!Z_ISUNDEF_P(target->slot) || Z_ISREF_P(value))) {
-        target->kept = !Z_ISREF_P(value) && zend_is_identical(target->slot, value);
-        if (!target->kept) {
-            vesk_readonly_error(info);
-        }
-        return target->kept;
-    }
     if (!ZEND_TYPE_IS_SET(info->type)) {
         return true;
     }
@@ -120,6 +109,45 @@ bool value_fits(member_target *target)
                         zend_get_unmangled_property_name(info->name));
     }
     return fits && !converted;
+}
+
+/* Where a restore keeps the value a member gives each readonly property,
+ * one place per declared property, made when the first is met. */
+zval **earlier_value(zend_object *object, zval ***values, const zend_property_info *info)
+{
+    if (!*values) {
+        *values = static_cast<zval **>(ecalloc(object->ce->default_properties_count, sizeof(zval *)));
+    }
+    return &(*values)[OBJ_PROP_TO_NUM(info->offset)];
+}
+
+/* Whether the target's value may be stored in the declared property: leaves
+ * the engine's TypeError or readonly Error pending when not. A readonly
+ * property (earlier is then where this restore keeps the value a member gave
+ * it) takes one value, the one it holds or else the first its members give,
+ * which a later member under another of its names may only repeat; and no
+ * reference, which could change it later. */
+bool value_fits(member_target *target, zval **earlier)
+{
+    zend_property_info *info = target->info;
+    zval *value = &target->value;
+    if (earlier) {
+        zval *held = Z_ISUNDEF_P(target->slot) ? *earlier : target->slot;
+        if (held || Z_ISREF_P(value)) {
+            target->kept = held && !Z_ISREF_P(value) && zend_is_identical(held, value);
+            if (!target->kept) {
+                vesk_readonly_error(info);
+            }
+            return target->kept;
+        }
+    }
+    if (!type_fits(info, value)) {
+        return false;
+    }
+    if (earlier) {
+        *earlier = value;
+    }
+    return true;
 }
 
 /* Stores the target's value. The value it replaces is kept in released, to
@@ -166,6 +194,7 @@ bool vesk_load_members(zend_object *object, HashTable *members)
         return true;
     }
     auto *targets = static_cast<member_target *>(safe_emalloc(count, sizeof(member_target), 0));
+    zval **readonly_values = nullptr;
     uint32_t n = 0;
     bool ok = true;
     zend_ulong index;
@@ -177,7 +206,11 @@ bool vesk_load_members(zend_object *object, HashTable *members)
         /* The engine keeps integer names as strings in a property table. */
         zend_string *name = key ? zend_string_copy(key) : zend_long_to_str(static_cast<zend_long>(index));
         member_target *target = &targets[n++];
-        ok = find_target(object, properties, name, value, target) && (!target->info || value_fits(target));
+        ok = find_target(object, properties, name, value, target);
+        if (ok && target->info) {
+            bool readonly = vesk_property_readonly(target->info);
+            ok = value_fits(target, readonly ? earlier_value(object, &readonly_values, target->info) : nullptr);
+        }
         if (!ok) {
             break;
         }
@@ -194,6 +227,9 @@ bool vesk_load_members(zend_object *object, HashTable *members)
     for (uint32_t i = 0; i < n; i++) {
         zend_string_release(targets[i].name);
         zval_ptr_dtor(&targets[i].value);
+    }
+    if (readonly_values) {
+        efree(readonly_values);
     }
     efree(targets);
     return ok;
