@@ -427,7 +427,8 @@ public:
     static size_t slots(uint64_t n, uint64_t k, bool pool) { return pool ? static_cast<size_t>(n) : table_size(k); }
 
     sampler(uint64_t n, uint64_t k, bool pool, uint64_t *scratch)
-        : n(n), taken(0), pool(pool), mask(pool ? 0 : table_size(k) - 1), scratch(scratch)
+        : n(n), taken(0), pool(pool), mask(pool ? 0 : table_size(k) - 1),
+          shift(64 - static_cast<unsigned>(__builtin_popcountll(mask))), scratch(scratch)
     {
         if (pool) {
             for (uint64_t i = 0; i < n; i++) {
@@ -470,7 +471,8 @@ private:
     /* Adds j, kept as j + 1 (0 is a free slot); false where it was there. */
     bool insert(uint64_t j)
     {
-        for (size_t at = static_cast<size_t>(j * 0x9E3779B97F4A7C15u) & mask;; at = (at + 1) & mask) {
+        /* Fibonacci hashing: the top bits of j times 2^64 / phi. */
+        for (size_t at = static_cast<size_t>((j * 0x9E3779B97F4A7C15u) >> shift);; at = (at + 1) & mask) {
             if (scratch[at] == 0) {
                 scratch[at] = j + 1;
                 return true;
@@ -485,6 +487,7 @@ private:
     uint64_t taken;
     bool pool;
     size_t mask;
+    unsigned shift; /* 64 less the bits of a slot's index */
     uint64_t *scratch;
 };
 
