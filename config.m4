@@ -36,6 +36,7 @@ if test "$PHP_VESK" != "no"; then
     src/generators/python_random.cpp \
     src/generators/python_random_methods.cpp \
     src/generators/numpy_random_state.cpp \
+    src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
     src/generators/seedrandom.cpp \
     src/common/object.cpp \
@@ -58,7 +59,7 @@ if test "$PHP_VESK" != "no"; then
   dnl whose floats vesk reproduces round them: GCC would otherwise fuse a
   dnl multiplication and an addition on CPUs that have the instruction
   dnl (64-bit ARM, s390x), even in ISO C++ mode.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -ffp-contract=off -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  VESK_CXXFLAGS="$VESK_STDCXX -ffp-contract=off -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi

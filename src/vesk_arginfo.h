@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2c761800f13aa0551fad65e71489500deb92f00d */
+ * Stub hash: 44fcd28659b7998362be2936bce298e5d2a0f45d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -154,28 +154,6 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_XorShift128Plus___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_XorShift128Plus___unserialize arginfo_class_VESK_GLibCRand___unserialize
-
-#define arginfo_class_VESK_NumPyRandomState___construct arginfo_class_VESK_RNGInterface___construct
-
-#define arginfo_class_VESK_NumPyRandomState_next arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_NumPyRandomState_next64 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_NumPyRandomState_range arginfo_class_VESK_RNGInterface_range
-
-#define arginfo_class_VESK_NumPyRandomState_shuffle arginfo_class_VESK_RNGInterface_shuffle
-
-#define arginfo_class_VESK_NumPyRandomState_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
-
-#define arginfo_class_VESK_NumPyRandomState_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
-
-#define arginfo_class_VESK_NumPyRandomState_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_NumPyRandomState_jump arginfo_class_VESK_GLibCRand_jump
-
-#define arginfo_class_VESK_NumPyRandomState___serialize arginfo_class_VESK_GLibCRand___serialize
-
-#define arginfo_class_VESK_NumPyRandomState___unserialize arginfo_class_VESK_GLibCRand___unserialize
 
 #define arginfo_class_VESK_JavaRandom___construct arginfo_class_VESK_RNGInterface___construct
 

@@ -118,37 +118,6 @@ static void vesk_python_return_real(zval *return_value, py::real r)
     RETURN_DOUBLE(r.value);
 }
 
-/* Memory of n T for the length of a call, aligned for T (the engine's
- * allocator aligns to 8 bytes only): on the stack where it is small. */
-template <typename T, size_t local = 64>
-class vesk_scratch {
-public:
-    explicit vesk_scratch(size_t n)
-    {
-        if (n <= local) {
-            p = own;
-            return;
-        }
-        block = safe_emalloc(n, sizeof(T), alignof(T));
-        auto at = reinterpret_cast<uintptr_t>(block);
-        p = reinterpret_cast<T *>((at + alignof(T) - 1) & ~uintptr_t{alignof(T) - 1});
-    }
-    ~vesk_scratch()
-    {
-        if (block) {
-            efree(block);
-        }
-    }
-    vesk_scratch(const vesk_scratch &) = delete;
-    vesk_scratch &operator=(const vesk_scratch &) = delete;
-    T *get() const { return p; }
-
-private:
-    T own[local];
-    void *block = nullptr;
-    T *p;
-};
-
 /* A result list of k values needs k within a PHP array, as array_fill()'s. */
 static bool vesk_python_list_fits(uint32_t arg_num, int64_t k)
 {
@@ -226,7 +195,7 @@ ZEND_METHOD(VESK_PythonRandom, randrange)
     ZEND_PARSE_PARAMETERS_START(1, 3)
         Z_PARAM_LONG(start)
         Z_PARAM_OPTIONAL
-        Z_PARAM_LONG_EX(stop, no_stop, 1, 0)
+        Z_PARAM_LONG_OR_NULL(stop, no_stop)
         Z_PARAM_LONG(step)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -296,8 +265,8 @@ ZEND_METHOD(VESK_PythonRandom, choices)
     ZEND_PARSE_PARAMETERS_START(1, 4)
         Z_PARAM_ARRAY_HT(population)
         Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT_EX(weights_ht, 1, 0)
-        Z_PARAM_ARRAY_HT_EX(cum_ht, 1, 0)
+        Z_PARAM_ARRAY_HT_OR_NULL(weights_ht)
+        Z_PARAM_ARRAY_HT_OR_NULL(cum_ht)
         Z_PARAM_LONG(k)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -372,7 +341,7 @@ ZEND_METHOD(VESK_PythonRandom, sample)
         Z_PARAM_ARRAY_HT(population)
         Z_PARAM_LONG(k)
         Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT_EX(counts_ht, 1, 0)
+        Z_PARAM_ARRAY_HT_OR_NULL(counts_ht)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_mt19937 *mt = vesk_python_block(execute_data);
