@@ -94,7 +94,7 @@ VESK_STATE_METHODS(VESK_NumPyRandomState, vesk_mt19937_gauss_codec)
 
 /* Methods of one optional argument, $size, of values each made by one
  * function of the draws. */
-template <typename Value, Value (*value_of)(draws_t)>
+template <typename Value, Value (*value_of)(draws_t), bool may_stall = false>
 static ZEND_NAMED_FUNCTION(vesk_numpy_sized)
 {
     zend_long n = 0;
@@ -105,10 +105,10 @@ static ZEND_NAMED_FUNCTION(vesk_numpy_sized)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (vesk_size_refused(size) || (may_stall && vesk_mt19937_never_seeded(draws.mt))) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size, [draws] { return value_of(draws); });
 }
 
@@ -208,10 +208,10 @@ static ZEND_METHOD(VESK_NumPyRandomState, normal)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (scale_refused(scale) || vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (scale_refused(scale) || vesk_size_refused(size) || vesk_mt19937_never_seeded(draws.mt)) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size,
                       [draws, loc, scale] { return loc + scale * vesk_numpy_standard_normal(draws); });
 }
@@ -258,10 +258,10 @@ static ZEND_METHOD(VESK_NumPyRandomState, poisson)
         return;
     }
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (vesk_size_refused(size) || (lam >= 10 && vesk_mt19937_never_seeded(draws.mt))) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size, [draws, lam] { return numpy::poisson(draws, lam); });
 }
 
@@ -510,7 +510,8 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
         vesk_return_sized(return_value, size, [&chosen, &k] { return static_cast<int64_t>(chosen[k++]); });
     } else {
         vesk_values values(Z_ARRVAL_P(a));
-        vesk_return_sized(return_value, size, [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
+        vesk_return_sized(return_value, size,
+                          [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
     }
 }
 
@@ -756,7 +757,8 @@ const zend_function_entry vesk_numpy_random_state_methods[] = {
     VESK_NUMPY_ME(choice)
     VESK_NUMPY_ME(permutation)
     VESK_NUMPY_ME(uniform)
-    VESK_NUMPY_SIZED(standard_normal, double, vesk_numpy_standard_normal)
+    ZEND_FENTRY(standard_normal, (vesk_numpy_sized<double, vesk_numpy_standard_normal, true>),
+                arginfo_class_VESK_NumPyRandomState_standard_normal, ZEND_ACC_PUBLIC)
     VESK_NUMPY_ME(normal)
     VESK_NUMPY_SIZED(standard_exponential, double, vesk_numpy_standard_exponential)
     VESK_NUMPY_ME(exponential)

@@ -327,6 +327,11 @@ template <typename Position>
 static void vesk_python_sample(zval *return_value, vesk_mt19937 *mt, uint64_t n, uint32_t k, Position position)
 {
     bool pool = py::sample_uses_pool(n, k);
+    /* The set method draws again while a position is taken: forever, where
+     * every draw is 0. */
+    if (!pool && k > 1 && vesk_mt19937_never_seeded(mt)) {
+        return;
+    }
     vesk_scratch<uint64_t> scratch(py::sampler::slots(n, k, pool));
     py::sampler picks(n, k, pool, scratch.get());
     auto below = [mt](uint64_t m) { return py::randbelow(m - 1, vesk_mt19937_draws{mt}); };
@@ -428,10 +433,16 @@ ZEND_METHOD(VESK_PythonRandom, triangular)
         Z_PARAM_DOUBLE(sigma)               \
     ZEND_PARSE_PARAMETERS_END()
 
+/* normalvariate() rejects the pair (0, 1) of random()s, the only one an
+ * object never seeded draws. */
 ZEND_METHOD(VESK_PythonRandom, normalvariate)
 {
     VESK_PYTHON_NORMAL_PARAMETERS();
-    RETURN_DOUBLE(py::normalvariate(mu, sigma, vesk_python_floats{vesk_python_block(execute_data)}));
+    vesk_mt19937 *mt = vesk_python_block(execute_data);
+    if (vesk_mt19937_never_seeded(mt)) {
+        return;
+    }
+    RETURN_DOUBLE(py::normalvariate(mu, sigma, vesk_python_floats{mt}));
 }
 
 ZEND_METHOD(VESK_PythonRandom, gauss)
@@ -452,8 +463,11 @@ ZEND_METHOD(VESK_PythonRandom, expovariate)
     vesk_python_return_real(return_value, py::expovariate(lambd, vesk_python_floats{vesk_python_block(execute_data)}));
 }
 
-/* A distribution of two float parameters that may raise. */
-template <py::real (*distribution)(double, double, vesk_python_floats)>
+/* A distribution of two float parameters that may raise. stalls(x, y) tells
+ * where its loop would reject the zeros of an object never seeded forever:
+ * normalvariate()'s always, Cheng's gamma algorithm's above alpha 1 (the
+ * first of betavariate()'s); the others end. */
+template <py::real (*distribution)(double, double, vesk_python_floats), bool (*stalls)(double, double)>
 static void vesk_python_two_parameters(INTERNAL_FUNCTION_PARAMETERS)
 {
     double x, y;
@@ -462,32 +476,45 @@ static void vesk_python_two_parameters(INTERNAL_FUNCTION_PARAMETERS)
         Z_PARAM_DOUBLE(y)
     ZEND_PARSE_PARAMETERS_END();
 
-    vesk_python_return_real(return_value, distribution(x, y, vesk_python_floats{vesk_python_block(execute_data)}));
+    vesk_mt19937 *mt = vesk_python_block(execute_data);
+    if (stalls(x, y) && vesk_mt19937_never_seeded(mt)) {
+        return;
+    }
+    vesk_python_return_real(return_value, distribution(x, y, vesk_python_floats{mt}));
 }
+
+static bool vesk_python_ends(double, double) { return false; }
+static bool vesk_python_loops(double, double) { return true; }
+static bool vesk_python_above_one(double alpha, double) { return alpha > 1.0; }
 
 ZEND_METHOD(VESK_PythonRandom, lognormvariate)
 {
-    vesk_python_two_parameters<py::lognormvariate<vesk_python_floats>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    vesk_python_two_parameters<py::lognormvariate<vesk_python_floats>, vesk_python_loops>(
+        INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_METHOD(VESK_PythonRandom, vonmisesvariate)
 {
-    vesk_python_two_parameters<py::vonmisesvariate<vesk_python_floats>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    vesk_python_two_parameters<py::vonmisesvariate<vesk_python_floats>, vesk_python_ends>(
+        INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_METHOD(VESK_PythonRandom, gammavariate)
 {
-    vesk_python_two_parameters<py::gammavariate<vesk_python_floats>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    vesk_python_two_parameters<py::gammavariate<vesk_python_floats>, vesk_python_above_one>(
+        INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_METHOD(VESK_PythonRandom, betavariate)
 {
-    vesk_python_two_parameters<py::betavariate<vesk_python_floats>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    vesk_python_two_parameters<py::betavariate<vesk_python_floats>, vesk_python_above_one>(
+        INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_METHOD(VESK_PythonRandom, weibullvariate)
 {
-    vesk_python_two_parameters<py::weibullvariate<vesk_python_floats>>(INTERNAL_FUNCTION_PARAM_PASSTHRU);
+    vesk_python_two_parameters<py::weibullvariate<vesk_python_floats>, vesk_python_ends>(
+        INTERNAL_FUNCTION_PARAM_PASSTHRU);
 }
 
 ZEND_METHOD(VESK_PythonRandom, paretovariate)

@@ -1,5 +1,5 @@
 --TEST--
-PythonRandom's methods named as Python's refuse what vesk refuses beyond Python (more than 64 bits, a result list past a PHP array, setstate() values no Python generator holds, the parameters for which Python's loop never ends, weights and counts that are no numbers), each with its class and message (PHP 7.4: its warning and null), drawing what Python draws first and nothing else; they take what Python takes at those edges
+PythonRandom's methods named as Python's refuse what vesk refuses beyond Python (more than 64 bits, a result list past a PHP array, setstate() values no Python generator holds, the parameters for which Python's loop never ends, weights and counts that are no numbers), each with its class and message (PHP 7.4: its warning and null), drawing what Python draws first and nothing else; they take what Python takes at those edges; on an object never seeded, whose draws are all 0, the methods whose loops would reject them forever throw
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -102,6 +102,27 @@ foreach ($cases as $name => [$call, $class, $says]) {
     $same = [$r->getstate(), $r->random()] === [$twin->getstate(), $twin->random()];
     echo $name, ': ', $got === $want ? 'as expected' : "GOT $got, NOT $want", $same ? '' : ', DRAWN OTHERWISE', "\n";
 }
+
+class NeverSeeded extends VESK\PythonRandom
+{
+    public function __construct(int $seed = 0)
+    {
+    }
+}
+
+$never = new NeverSeeded();
+foreach ([
+    'normalvariate()' => function ($r) { return $r->normalvariate(); },
+    'lognormvariate(0.0, 1.0)' => function ($r) { return $r->lognormvariate(0.0, 1.0); },
+    'gammavariate(2.0, 1.0)' => function ($r) { return $r->gammavariate(2.0, 1.0); },
+    'betavariate(2.0, 0.5)' => function ($r) { return $r->betavariate(2.0, 0.5); },
+    'sample() of 2 of 100, by the set' => function ($r) { return $r->sample(range(1, 100), 2); },
+    'gammavariate(0.5, 1.0)' => function ($r) { return $r->gammavariate(0.5, 1.0); },
+    'sample() of 3 of 3, by the pool' => function ($r) { return implode(',', $r->sample([1, 2, 3], 3)); },
+    'gauss()' => function ($r) { return $r->gauss(); },
+] as $name => $call) {
+    echo "never seeded, $name: ", ended(function () use ($call, $never) { return $call($never); }), "\n";
+}
 ?>
 --EXPECT--
 getrandbits(65): as expected
@@ -126,3 +147,11 @@ setstate() of a Gaussian of text, Python keeping it: as expected
 setstate() of a bad word with a Gaussian, Python keeping that: as expected
 setstate() of version 3.0, as Python takes it: as expected
 setstate() of an int Gaussian: as expected
+never seeded, normalvariate(): Exception: This NeverSeeded was never seeded: it draws only zeros, of which normalvariate() makes no value
+never seeded, lognormvariate(0.0, 1.0): Exception: This NeverSeeded was never seeded: it draws only zeros, of which lognormvariate() makes no value
+never seeded, gammavariate(2.0, 1.0): Exception: This NeverSeeded was never seeded: it draws only zeros, of which gammavariate() makes no value
+never seeded, betavariate(2.0, 0.5): Exception: This NeverSeeded was never seeded: it draws only zeros, of which betavariate() makes no value
+never seeded, sample() of 2 of 100, by the set: Exception: This NeverSeeded was never seeded: it draws only zeros, of which sample() makes no value
+never seeded, gammavariate(0.5, 1.0): => 0.0
+never seeded, sample() of 3 of 3, by the pool: => '1,3,2'
+never seeded, gauss(): => 0.0
