@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 636f39dcbb0e034ced1b4bb4b5d91ab904677e7d */
+ * Stub hash: 44fcd28659b7998362be2936bce298e5d2a0f45d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -155,30 +155,6 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_XorShift128Plus___unserialize arginfo_class_VESK_GLibCRand___unserialize
 
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_PythonRandom___construct, 0, 0, 1)
-	ZEND_ARG_TYPE_MASK(0, seed, MAY_BE_LONG|MAY_BE_STRING, NULL)
-ZEND_END_ARG_INFO()
-
-#define arginfo_class_VESK_PythonRandom_next arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_PythonRandom_next64 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_PythonRandom_range arginfo_class_VESK_RNGInterface_range
-
-#define arginfo_class_VESK_PythonRandom_shuffle arginfo_class_VESK_RNGInterface_shuffle
-
-#define arginfo_class_VESK_PythonRandom_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
-
-#define arginfo_class_VESK_PythonRandom_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
-
-#define arginfo_class_VESK_PythonRandom_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_PythonRandom_jump arginfo_class_VESK_GLibCRand_jump
-
-#define arginfo_class_VESK_PythonRandom___serialize arginfo_class_VESK_GLibCRand___serialize
-
-#define arginfo_class_VESK_PythonRandom___unserialize arginfo_class_VESK_GLibCRand___unserialize
-
 #define arginfo_class_VESK_JavaRandom___construct arginfo_class_VESK_RNGInterface___construct
 
 #define arginfo_class_VESK_JavaRandom_next arginfo_class_VESK_RNGInterface_next
@@ -201,7 +177,9 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_JavaRandom___unserialize arginfo_class_VESK_GLibCRand___unserialize
 
-#define arginfo_class_VESK_SeedRandom___construct arginfo_class_VESK_PythonRandom___construct
+ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_SeedRandom___construct, 0, 0, 1)
+	ZEND_ARG_TYPE_MASK(0, seed, MAY_BE_LONG|MAY_BE_STRING, NULL)
+ZEND_END_ARG_INFO()
 
 #define arginfo_class_VESK_SeedRandom_next arginfo_class_VESK_RNGInterface_next
 

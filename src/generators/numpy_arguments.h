@@ -11,26 +11,6 @@
 #include "common/values.h"
 #include "generators/numpy_choice.h"
 
-/* An emalloc'ed array of n values, freed when it goes out of scope. */
-template <typename T>
-class vesk_scratch {
-public:
-    explicit vesk_scratch(size_t n) : data_(n ? static_cast<T *>(safe_emalloc(n, sizeof(T), 0)) : nullptr) {}
-    ~vesk_scratch()
-    {
-        if (data_) {
-            efree(data_);
-        }
-    }
-    vesk_scratch(const vesk_scratch &) = delete;
-    vesk_scratch &operator=(const vesk_scratch &) = delete;
-    T *get() const { return data_; }
-    T &operator[](size_t i) const { return data_[i]; }
-
-private:
-    T *data_;
-};
-
 /* NumPy's check of a scale (CONS_NON_NEGATIVE): a sign bit set, -0.0
  * included, is refused; NaN is taken. */
 inline bool vesk_numpy_scale_refused(double scale)
