@@ -52,7 +52,10 @@ if test "$PHP_VESK" != "no"; then
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
   dnl Only what is marked for export (the module entry, VESK_API) leaves the
   dnl module, so its own calls are direct, not through the PLT.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  dnl Floating-point results are the same bits on every machine: no multiply
+  dnl and add is fused into one rounding, as GCC would where the machine has
+  dnl an FMA instruction (arm64, s390x).
+  VESK_CXXFLAGS="$VESK_STDCXX -ffp-contract=off -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi
