@@ -36,6 +36,7 @@ if test "$PHP_VESK" != "no"; then
     src/generators/python_random.cpp \
     src/generators/numpy_random_state.cpp \
     src/generators/java_random.cpp \
+    src/generators/java_random_api.cpp \
     src/generators/seedrandom.cpp \
     src/common/object.cpp \
     src/common/range.cpp \

@@ -23,7 +23,19 @@
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
-#define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
+    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
+#endif
+
+/* Optional parameters that may be null: the flag the parsing sets is
+ * zend_bool on 7.4, which has no _OR_NULL macros for numbers, and bool from
+ * 8.0 (8.6 has no zend_bool). */
+#if PHP_VERSION_ID < 80000
+using vesk_null_flag = zend_bool;
+#define Z_PARAM_LONG_OR_NULL(dest, is_null) Z_PARAM_LONG_EX(dest, is_null, 1, 0)
+#define Z_PARAM_DOUBLE_OR_NULL(dest, is_null) Z_PARAM_DOUBLE_EX(dest, is_null, 1, 0)
+#else
+using vesk_null_flag = bool;
 #endif
 
 /* next() and next64() take no arguments. PHP 8 requires a function to reject
@@ -89,6 +101,39 @@ ZEND_COLD inline void vesk_type_error(const char *format, ...)
     }
 #endif
     zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
+    zend_string_release(message);
+}
+
+/* A part of an argument refused, in the engine's words for an argument,
+ * "Argument #N ($name) MESSAGE": PHP 8 throws ValueError, or TypeError where
+ * type, after the method's name; 7.4 warns as its own functions do there, a
+ * type refused under strict_types being a TypeError. The method then
+ * returns, its result left null. */
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+    ZEND_ATTRIBUTE_FORMAT(printf, 4, 5);
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    (void)name;
+    if (type) {
+        zend_argument_type_error(num, "%s", ZSTR_VAL(message));
+    } else {
+        zend_argument_value_error(num, "%s", ZSTR_VAL(message));
+    }
+#else
+    if (type && ZEND_ARG_USES_STRICT_TYPES()) {
+        const char *space;
+        const char *class_name = get_active_class_name(&space);
+        zend_type_error("%s%s%s(): Argument #%u ($%s) %s", class_name, space, get_active_function_name(), num, name,
+                        ZSTR_VAL(message));
+    } else {
+        php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, ZSTR_VAL(message));
+    }
+#endif
     zend_string_release(message);
 }
 
