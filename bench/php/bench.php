@@ -473,6 +473,35 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
     }
 }
 
+/* The methods of Java's and seedrandom's own APIs: the integer ones against
+ * MT19937::range(0, 99), the float ones against MT19937::nextFloat(),
+ * nextGaussian() against nextDouble() of the same class (a pair of them and
+ * a log make a pair of Gaussians), nextBytes(32) against a Randomizer's
+ * getBytes(32) over PHP's Mt19937. */
+$java = new VESK\JavaRandom(SEED);
+$integers = ['nextInt()', 'nextInt(100)', 'nextInt(-50, 50)', 'nextLong()', 'nextLong(1000000)', 'nextLong(-5, 2**40)',
+    'nextBoolean()'];
+foreach ($integers as $method) {
+    add_case('Languages\' own methods: against MT19937', "`JavaRandom::$method`", method_batch($java, $method),
+             '`MT19937::range(0, 99)`', method_batch($mt, 'range(0, 99)'), 'vesk ≤ 1.25× MT19937::range()', 10);
+}
+$floats = [[$java, 'JavaRandom', ['nextDouble()', 'nextDouble(10.0)', 'nextDouble(-1.0, 1.0)', 'nextFloat()',
+    'nextFloat(10.0)', 'nextFloat(-1.0, 1.0)']], [new VESK\SeedRandom(SEED), 'SeedRandom', ['double()']]];
+foreach ($floats as [$g, $class, $methods]) {
+    foreach ($methods as $method) {
+        add_case('Languages\' own methods: against MT19937', "`$class::$method`", method_batch($g, $method),
+                 '`MT19937::nextFloat()`', method_batch($mt, 'nextFloat()'), 'vesk ≤ 1.25× MT19937::nextFloat()', 10);
+    }
+}
+add_case('Languages\' own methods: against MT19937', '`JavaRandom::nextGaussian()`',
+         method_batch($java, 'nextGaussian()'), '`JavaRandom::nextDouble()`', method_batch($java, 'nextDouble()'),
+         'vesk ≤ 2.5× nextDouble()', 10);
+if ($hasRandomizer) {
+    add_case('Languages\' own methods: against MT19937', '`JavaRandom::nextBytes(32)`',
+             method_batch($java, 'nextBytes(32)'), '`getBytes(32)`, Mt19937', method_batch($randomizer, 'getBytes(32)'),
+             'vesk ≤ 1.25× Randomizer', 10);
+}
+
 /* jump(n) against n next() calls, every class that jumps. From 10^9 on,
  * stepping is timed over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];

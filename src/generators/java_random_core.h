@@ -88,6 +88,56 @@ struct kept_gaussian {
     double value;
 };
 
+/* The affine map of n steps, x -> (a x + c) mod 2^48: the step raised to
+ * the power n by squaring, mod 2^64 and then 2^48, which divides it. */
+struct affine {
+    uint64_t a;
+    uint64_t c;
+};
+
+constexpr affine steps(uint64_t n)
+{
+    uint64_t a = 1, c = 0;
+    uint64_t step_a = MULTIPLIER, step_c = ADDEND;
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            a *= step_a;
+            c = c * step_a + step_c;
+        }
+        step_c *= step_a + 1;
+        step_a *= step_a;
+    }
+    return {a & MASK, c & MASK};
+}
+
+/* n steps at once. */
+inline void jump(uint64_t &x, uint64_t n)
+{
+    affine map = steps(n);
+    x = (map.a * x + map.c) & MASK;
+}
+
+/* 2 nextDouble() - 1 of the draws next(26) and next(27), exactly: 2 d - 1
+ * for d = n / 2^53 is (n - 2^52) / 2^52, which a double holds. */
+inline double centred_double(uint64_t high26, uint64_t low27)
+{
+    auto n = static_cast<int64_t>((high26 << 27) + low27) - (int64_t{1} << 52);
+    return static_cast<double>(n) * 0x1p-52;
+}
+
+/* The polar method's point, 2 nextDouble() - 1 twice: the four steps each
+ * taken from the state by its own power of the step, so that none waits for
+ * another. */
+inline polar::point next_centred_pair(uint64_t &x)
+{
+    constexpr affine one = steps(1), two = steps(2), three = steps(3), four = steps(4);
+    uint64_t x1 = (one.a * x + one.c) & MASK;
+    uint64_t x2 = (two.a * x + two.c) & MASK;
+    uint64_t x3 = (three.a * x + three.c) & MASK;
+    x = (four.a * x + four.c) & MASK;
+    return {centred_double(x1 >> 22, x2 >> 21), centred_double(x3 >> 22, x >> 21)};
+}
+
 /* nextGaussian(): the kept one, if any; otherwise the polar method over
  * nextDouble() with StrictMath.log, returning v1 m and keeping v2 m. */
 inline double next_gaussian(uint64_t &x, kept_gaussian &kept)
@@ -96,7 +146,8 @@ inline double next_gaussian(uint64_t &x, kept_gaussian &kept)
         kept.has = false;
         return kept.value;
     }
-    polar::gaussians g = polar::draw([&x] { return next_double(x); }, [](double s) { return strict_math::log(s); });
+    polar::gaussians g =
+        polar::draw([&x] { return next_centred_pair(x); }, [](double s) { return strict_math::log(s); });
     kept = {true, g.second};
     return g.first;
 }
@@ -247,23 +298,6 @@ inline int64_t range(uint64_t &x, int64_t min, int64_t max)
         return next_long_between(x, min, INT64_MIN, true);
     }
     return next_long_between(x, min, max + 1, false);
-}
-
-/* n steps at once: the affine map x -> a x + c raised to the power n by
- * squaring, mod 2^64 and then 2^48, which divides it. */
-inline void jump(uint64_t &x, uint64_t n)
-{
-    uint64_t a = 1, c = 0;
-    uint64_t step_a = MULTIPLIER, step_c = ADDEND;
-    for (; n; n >>= 1) {
-        if (n & 1) {
-            a *= step_a;
-            c = c * step_a + step_c;
-        }
-        step_c *= step_a + 1;
-        step_a *= step_a;
-    }
-    x = (a * x + c) & MASK;
 }
 
 } // namespace vesk::java_random

@@ -4,8 +4,9 @@
  * m = sqrt(-2 log(s) / s), are two independent standard normal deviates.
  * Java's nextGaussian() returns the first and keeps the second; NumPy's
  * legacy gauss keeps the first and returns the second. Each brings its own
- * uniform draw in [0, 1) and its own log (Java's StrictMath.log, NumPy's C
- * library); the square root is IEEE's, correctly rounded, in both. */
+ * draw of the pair 2u - 1 of two uniform u in [0, 1), which may compute the
+ * two at once, and its own log (Java's StrictMath.log, NumPy's C library);
+ * the square root is IEEE's, correctly rounded, in both. */
 #ifndef VESK_POLAR_GAUSSIAN_H
 #define VESK_POLAR_GAUSSIAN_H
 
@@ -13,22 +14,29 @@
 
 namespace vesk::polar {
 
+/* Two values in (-1, 1): a point of the square, v1 drawn first. */
+struct point {
+    double v1;
+    double v2;
+};
+
 struct gaussians {
     double first;  /* v1 m */
     double second; /* v2 m */
 };
 
-template <typename Uniform, typename Log>
-inline gaussians draw(Uniform uniform, Log log)
+/* pair() gives {2 u1 - 1, 2 u2 - 1}. */
+template <typename Pair, typename Log>
+inline gaussians draw(Pair pair, Log log)
 {
-    double v1, v2, s;
+    point p;
+    double s;
     do {
-        v1 = 2 * uniform() - 1;
-        v2 = 2 * uniform() - 1;
-        s = v1 * v1 + v2 * v2;
+        p = pair();
+        s = p.v1 * p.v1 + p.v2 * p.v2;
     } while (s >= 1 || s == 0);
     double m = std::sqrt(-2 * log(s) / s);
-    return {v1 * m, v2 * m};
+    return {p.v1 * m, p.v2 * m};
 }
 
 } // namespace vesk::polar
