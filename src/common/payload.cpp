@@ -1,7 +1,9 @@
 /* The state payload: "r:", the state integers and "m:", the property table,
- * each in the engine's serialized form and read back with one parse context.
- * A payload is checked whole before anything of it is stored. */
+ * each in the engine's serialized form and read back with one parse context;
+ * nothing follows the table. A payload is checked whole before anything of
+ * it is stored. */
 #include "common/payload.h"
+#include "common/parser_reports.h"
 
 #include "zend_exceptions.h"
 #include "zend_execute.h"
@@ -92,15 +94,6 @@ static bool integer_text_fits(const unsigned char *from, const unsigned char *to
            (length == limit_length && memcmp(digits, limit, limit_length) <= 0);
 }
 
-/* The engine's parser reports some malformed data with notices of its own,
- * and PHP 8.4 deprecates formats serialize() no longer writes; the exception
- * thrown afterwards, or the restored state, is the one report. */
-struct quiet_parser {
-    int saved = EG(error_reporting);
-    quiet_parser() { EG(error_reporting) &= ~(E_NOTICE | E_WARNING | E_DEPRECATED); }
-    ~quiet_parser() { EG(error_reporting) = saved; }
-};
-
 void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
 {
     char *payload;
@@ -121,7 +114,6 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     php_unserialize_data_t var_hash;
     PHP_VAR_UNSERIALIZE_INIT(var_hash);
     auto parse = [&] {
-        quiet_parser quiet;
         if (*p != 'r' || *++p != ':') {
             return false;
         }
@@ -141,10 +133,11 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         }
         p++;
         members = var_tmp_var(&var_hash);
-        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY && p == max;
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
-    bool ok = parse();
+    /* The parser's own reports are dropped: the exception is the one. */
+    bool ok = vesk_parse_quietly(parse);
     /* The members live in the context until it is closed, which runs the
      * delayed __wakeup() and __unserialize() of objects among them; one that
      * fails fails the whole payload. */

@@ -83,7 +83,7 @@ static zend_object *vesk_glibcrand_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_GLibCRand, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     auto *g = vesk_block<vesk_glibcrand>(Z_OBJ_P(ZEND_THIS));

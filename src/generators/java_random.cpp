@@ -62,7 +62,7 @@ static zend_object *vesk_java_random_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_JavaRandom, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk_java_random_seed(vesk_block<vesk_java_random>(Z_OBJ_P(ZEND_THIS)), seed);

@@ -131,7 +131,7 @@ static zend_object *vesk_mt19937_clone(vesk_clone_arg source_arg)
 static ZEND_METHOD(VESK_MT19937, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk::mt19937::seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS))->state, static_cast<uint32_t>(seed));

@@ -42,7 +42,7 @@ static zend_object *vesk_numpy_random_state_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_NumPyRandomState, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -51,7 +51,8 @@ static ZEND_METHOD(VESK_NumPyRandomState, __construct)
         return;
     }
     if (Z_LVAL_P(seed) < 0 || Z_LVAL_P(seed) > vesk::numpy_random_state::SEED_MAX) {
-        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be between 0 and 2**32 - 1");
+        vesk_seed_value_error("must be between 0 and 2**32 - 1");
+        return;
     }
     auto *mt = vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS));
     vesk::mt19937::seed(mt->state, static_cast<uint32_t>(Z_LVAL_P(seed)));

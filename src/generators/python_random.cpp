@@ -46,7 +46,7 @@ static zend_object *vesk_python_random_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_PythonRandom, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 

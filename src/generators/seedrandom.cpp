@@ -72,7 +72,7 @@ static zend_object *vesk_seedrandom_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_SeedRandom, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -82,7 +82,7 @@ static ZEND_METHOD(VESK_SeedRandom, __construct)
     } else if (Z_TYPE_P(seed) != IS_STRING) {
         vesk_seed_type_error(seed, true);
     } else if (!sr::seed_text(arc4, Z_STRVAL_P(seed), Z_STRLEN_P(seed))) {
-        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be valid UTF-8");
+        vesk_seed_value_error("must be valid UTF-8");
     }
 }
 

@@ -79,7 +79,7 @@ static zend_object *vesk_xorshift128plus_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_XorShift128Plus, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));

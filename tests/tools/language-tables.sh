@@ -14,7 +14,8 @@
 # Installs what is missing through apt (as root; otherwise it prints the
 # command), the package from npm into the shared cache (scripts/lib/cache.sh),
 # outside the checkout. Ends with one line that names each table and whether
-# it holds.
+# it holds, and one of tests/tools/numpy_dtypes.py, which holds NumPy's other
+# randint() dtypes to what docs/numpyrandomstate.md says of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib/apt-install.sh"
@@ -91,4 +92,6 @@ for table in "${tables_asked[@]}"; do
     fi
 done
 echo "language-tables: $verdicts"
+# What docs/numpyrandomstate.md says of randint()'s other dtypes, held to NumPy.
+"$python" "$tools/numpy_dtypes.py" || status=1
 exit "$status"
