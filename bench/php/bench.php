@@ -481,7 +481,8 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
  * MT19937::range(0, 99), the float ones against MT19937::nextFloat(),
  * nextGaussian() against nextDouble() of the same class (a pair of them and
  * a log make a pair of Gaussians), nextBytes(32) against a Randomizer's
- * getBytes(32) over PHP's Mt19937. */
+ * getBytes(32) over PHP's Mt19937. SeedRandom's double() is rng(), seven
+ * ARC4 bytes or more: no goal, as for its nextFloat() above. */
 $java = new VESK\JavaRandom(SEED);
 $integers = ['nextInt()', 'nextInt(100)', 'nextInt(-50, 50)', 'nextLong()', 'nextLong(1000000)', 'nextLong(-5, 2**40)',
     'nextBoolean()'];
@@ -490,11 +491,12 @@ foreach ($integers as $method) {
              '`MT19937::range(0, 99)`', method_batch($mt, 'range(0, 99)'), 'vesk ≤ 1.25× MT19937::range()', 10);
 }
 $floats = [[$java, 'JavaRandom', ['nextDouble()', 'nextDouble(10.0)', 'nextDouble(-1.0, 1.0)', 'nextFloat()',
-    'nextFloat(10.0)', 'nextFloat(-1.0, 1.0)']], [new VESK\SeedRandom(SEED), 'SeedRandom', ['double()']]];
-foreach ($floats as [$g, $class, $methods]) {
+    'nextFloat(10.0)', 'nextFloat(-1.0, 1.0)'], 'vesk ≤ 1.25× MT19937::nextFloat()'],
+    [new VESK\SeedRandom(SEED), 'SeedRandom', ['double()'], RUN_NO_GOAL]];
+foreach ($floats as [$g, $class, $methods, $goal]) {
     foreach ($methods as $method) {
         add_case('Languages\' own methods: against MT19937', "`$class::$method`", method_batch($g, $method),
-                 '`MT19937::nextFloat()`', method_batch($mt, 'nextFloat()'), 'vesk ≤ 1.25× MT19937::nextFloat()', 10);
+                 '`MT19937::nextFloat()`', method_batch($mt, 'nextFloat()'), $goal, 10);
     }
 }
 add_case('Languages\' own methods: against MT19937', '`JavaRandom::nextGaussian()`',

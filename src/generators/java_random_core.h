@@ -125,17 +125,17 @@ inline double centred_double(uint64_t high26, uint64_t low27)
     return static_cast<double>(n) * 0x1p-52;
 }
 
-/* The polar method's point, 2 nextDouble() - 1 twice: the four steps each
- * taken from the state by its own power of the step, so that none waits for
- * another. */
+/* The polar method's point, 2 nextDouble() - 1 twice, each in one
+ * conversion. The steps go one after another: taken from the state at once,
+ * each by its own power of the step, they made nextGaussian() slower in PHP,
+ * where consecutive calls overlap. */
 inline polar::point next_centred_pair(uint64_t &x)
 {
-    constexpr affine one = steps(1), two = steps(2), three = steps(3), four = steps(4);
-    uint64_t x1 = (one.a * x + one.c) & MASK;
-    uint64_t x2 = (two.a * x + two.c) & MASK;
-    uint64_t x3 = (three.a * x + three.c) & MASK;
-    x = (four.a * x + four.c) & MASK;
-    return {centred_double(x1 >> 22, x2 >> 21), centred_double(x3 >> 22, x >> 21)};
+    uint64_t a = static_cast<uint32_t>(next_bits(x, 26));
+    uint64_t b = static_cast<uint32_t>(next_bits(x, 27));
+    uint64_t c = static_cast<uint32_t>(next_bits(x, 26));
+    uint64_t d = static_cast<uint32_t>(next_bits(x, 27));
+    return {centred_double(a, b), centred_double(c, d)};
 }
 
 /* nextGaussian(): the kept one, if any; otherwise the polar method over

@@ -56,8 +56,9 @@ constexpr double Lg7 = 0x1.2f112df3e5244p-3;      /* 3fc2f112 df3e5244 */
 } // namespace detail
 
 /* StrictMath.log(x): -infinity for +-0, NaN below 0 and for NaN, x for
- * +infinity. */
-inline double log(double x)
+ * +infinity. Inlined where it is called: its chain of operations is most of
+ * a Gaussian's time, and a call would save and restore around it. */
+[[gnu::always_inline]] inline double log(double x)
 {
     using namespace detail;
     int32_t hx = high_word(x);
