@@ -88,35 +88,6 @@ struct kept_gaussian {
     double value;
 };
 
-/* The affine map of n steps, x -> (a x + c) mod 2^48: the step raised to
- * the power n by squaring, mod 2^64 and then 2^48, which divides it. */
-struct affine {
-    uint64_t a;
-    uint64_t c;
-};
-
-constexpr affine steps(uint64_t n)
-{
-    uint64_t a = 1, c = 0;
-    uint64_t step_a = MULTIPLIER, step_c = ADDEND;
-    for (; n; n >>= 1) {
-        if (n & 1) {
-            a *= step_a;
-            c = c * step_a + step_c;
-        }
-        step_c *= step_a + 1;
-        step_a *= step_a;
-    }
-    return {a & MASK, c & MASK};
-}
-
-/* n steps at once. */
-inline void jump(uint64_t &x, uint64_t n)
-{
-    affine map = steps(n);
-    x = (map.a * x + map.c) & MASK;
-}
-
 /* 2 nextDouble() - 1 of the draws next(26) and next(27), exactly: 2 d - 1
  * for d = n / 2^53 is (n - 2^52) / 2^52, which a double holds. */
 inline double centred_double(uint64_t high26, uint64_t low27)
@@ -126,9 +97,8 @@ inline double centred_double(uint64_t high26, uint64_t low27)
 }
 
 /* The polar method's point, 2 nextDouble() - 1 twice, each in one
- * conversion. The steps go one after another: taken from the state at once,
- * each by its own power of the step, they made nextGaussian() slower in PHP,
- * where consecutive calls overlap. */
+ * conversion. (The four steps taken from the state at once, each by its own
+ * power of the step, made nextGaussian() slower inside PHP.) */
 inline polar::point next_centred_pair(uint64_t &x)
 {
     uint64_t a = static_cast<uint32_t>(next_bits(x, 26));
@@ -298,6 +268,23 @@ inline int64_t range(uint64_t &x, int64_t min, int64_t max)
         return next_long_between(x, min, INT64_MIN, true);
     }
     return next_long_between(x, min, max + 1, false);
+}
+
+/* n steps at once: the affine map x -> a x + c raised to the power n by
+ * squaring, mod 2^64 and then 2^48, which divides it. */
+inline void jump(uint64_t &x, uint64_t n)
+{
+    uint64_t a = 1, c = 0;
+    uint64_t step_a = MULTIPLIER, step_c = ADDEND;
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            a *= step_a;
+            c = c * step_a + step_c;
+        }
+        step_c *= step_a + 1;
+        step_a *= step_a;
+    }
+    x = (a * x + c) & MASK;
 }
 
 } // namespace vesk::java_random
