@@ -35,6 +35,7 @@ if test "$PHP_VESK" != "no"; then
     src/generators/xorshift128plus.cpp \
     src/generators/python_random.cpp \
     src/generators/numpy_random_state.cpp \
+    src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
     src/generators/java_random_api.cpp \
     src/generators/seedrandom.cpp \

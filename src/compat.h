@@ -11,7 +11,7 @@
 #include "rng.h"
 
 /* Argument information written for PHP 8 also compiles for 7.4, which has
- * neither default values nor union types in it: a parameter of a union type
+ * neither default values nor union types in it (nor mixed): a parameter of a union type
  * is untyped there. Nor does it declare return types there: 7.4's weak-mode
  * argument errors return null, which a debug engine rejects for a declared
  * type. */
@@ -27,15 +27,16 @@
     ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #endif
 
-/* Optional parameters that may be null: the flag the parsing sets is
- * zend_bool on 7.4, which has no _OR_NULL macros for numbers, and bool from
- * 8.0 (8.6 has no zend_bool). */
-#if PHP_VERSION_ID < 80000
-using vesk_null_flag = zend_bool;
+/* Nullable arguments, whose parsing macros PHP 8 names; 7.4 has their
+ * general forms. */
+#ifndef Z_PARAM_LONG_OR_NULL
 #define Z_PARAM_LONG_OR_NULL(dest, is_null) Z_PARAM_LONG_EX(dest, is_null, 1, 0)
+#endif
+#ifndef Z_PARAM_DOUBLE_OR_NULL
 #define Z_PARAM_DOUBLE_OR_NULL(dest, is_null) Z_PARAM_DOUBLE_EX(dest, is_null, 1, 0)
-#else
-using vesk_null_flag = bool;
+#endif
+#ifndef Z_PARAM_ARRAY_HT_OR_NULL
+#define Z_PARAM_ARRAY_HT_OR_NULL(dest) Z_PARAM_ARRAY_HT_EX(dest, 1, 0)
 #endif
 
 /* next() and next64() take no arguments. PHP 8 requires a function to reject
@@ -180,6 +181,18 @@ inline void vesk_seed_value_error(const char *message)
     const char *class_name = get_active_class_name(&space);
     zend_throw_error(nullptr, "%s%s%s(): Argument #1 ($seed) %s", class_name, space, get_active_function_name(),
                      message);
+#endif
+}
+
+/* An argument of a type that a method taking an int or an array, as it is,
+ * does not take: reported as the engine's parameter parsing reports it
+ * (7.4: a warning in weak mode, a TypeError in strict mode). */
+inline void vesk_array_or_int_type_error(uint32_t num, zval *arg)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_wrong_parameter_type_error(num, Z_EXPECTED_ARRAY_OR_LONG, arg);
+#else
+    zend_wrong_parameter_class_error(static_cast<int>(num), const_cast<char *>("array or int"), arg);
 #endif
 }
 

@@ -373,62 +373,6 @@ class PythonRandom implements RNGInterface
     public function __unserialize(array $data): void {}
 }
 
-/**
- * NumPy's legacy RandomState($seed), as np.random.seed($seed): the Mersenne
- * Twister with its own seeding and NumPy's masked range rule. shuffle() and
- * strShuffle() are RandomState.shuffle() of a list and of the bytes.
- */
-class NumPyRandomState implements RNGInterface
-{
-    /**
-     * Throws \ValueError for a seed outside 0 ... 2^32 - 1, \TypeError for
-     * one that is not an int.
-     */
-    public function __construct(int $seed) {}
-
-    /** randint(0, 2**31): the low 31 bits of one draw. */
-    public function next(): int {}
-
-    /** tomaxint(): two draws, the first high, shifted right by one. */
-    public function next64(): int {}
-
-    /**
-     * randint($min, $max + 1, dtype=np.int64): a 32-bit draw below 2^32
-     * values, a 64-bit one above, masked and drawn again while above the
-     * span; a one-value range draws nothing.
-     */
-    public function range(int $min, int $max): int|false {}
-
-    public function shuffle(array &$array): bool {}
-
-    /**
-     * PHP's array_rand() over range(); NumPy has none.
-     *
-     * @param array $arg
-     * @param int $num
-     * @return int|string|array|null
-     */
-    public function arrayRand($arg, $num = 1) {}
-
-    public function strShuffle(string $string): string {}
-
-    /** random_sample(): a float in [0, 1) with 53 random bits, of two draws. */
-    public function nextFloat(): float {}
-
-    /**
-     * Moves the generator to where $advance 32-bit draws would leave it, in
-     * logarithmic time. Throws \ValueError for a negative $advance,
-     * changing nothing.
-     */
-    public function jump(int $advance): void {}
-
-    /** [0 => the properties, 1 => the state integers]. */
-    public function __serialize(): array {}
-
-    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
-    public function __unserialize(array $data): void {}
-}
-
 #if VESK_RANDOM_ENGINE
 /**
  * A Random\Engine over a vesk generator (PHP 8.2 and later). A

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: f8544ad5b547547f33cc61bbae07168ba505ed7a */
+ * Stub hash: bc6e4f13c96e12f520901665262c17163119c6de */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -178,28 +178,6 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_PythonRandom___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_PythonRandom___unserialize arginfo_class_VESK_GLibCRand___unserialize
-
-#define arginfo_class_VESK_NumPyRandomState___construct arginfo_class_VESK_RNGInterface___construct
-
-#define arginfo_class_VESK_NumPyRandomState_next arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_NumPyRandomState_next64 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_NumPyRandomState_range arginfo_class_VESK_RNGInterface_range
-
-#define arginfo_class_VESK_NumPyRandomState_shuffle arginfo_class_VESK_RNGInterface_shuffle
-
-#define arginfo_class_VESK_NumPyRandomState_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
-
-#define arginfo_class_VESK_NumPyRandomState_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
-
-#define arginfo_class_VESK_NumPyRandomState_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_NumPyRandomState_jump arginfo_class_VESK_GLibCRand_jump
-
-#define arginfo_class_VESK_NumPyRandomState___serialize arginfo_class_VESK_GLibCRand___serialize
-
-#define arginfo_class_VESK_NumPyRandomState___unserialize arginfo_class_VESK_GLibCRand___unserialize
 
 #if VESK_RANDOM_ENGINE
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_Engine___construct, 0, 0, 1)

@@ -110,7 +110,7 @@ template <bool Int32>
 [[gnu::cold]] [[gnu::noinline]] static void vesk_java_integer_parsed(INTERNAL_FUNCTION_PARAMETERS)
 {
     zend_long first = 0, second = 0;
-    vesk_null_flag first_null = true, second_null = true;
+    zend_bool first_null = true, second_null = true;
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_LONG_OR_NULL(first, first_null)
@@ -123,7 +123,7 @@ template <typename Real>
 [[gnu::cold]] [[gnu::noinline]] static void vesk_java_real_parsed(INTERNAL_FUNCTION_PARAMETERS)
 {
     double first = 0, second = 0;
-    vesk_null_flag first_null = true, second_null = true;
+    zend_bool first_null = true, second_null = true;
     ZEND_PARSE_PARAMETERS_START(0, 2)
         Z_PARAM_OPTIONAL
         Z_PARAM_DOUBLE_OR_NULL(first, first_null)
