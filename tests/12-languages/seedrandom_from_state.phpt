@@ -48,10 +48,17 @@ function draws($g): array
     return [$g->nextFloat(), $g->int32(), $g->double(), $g->range(1, 1000), $g->state()];
 }
 
+// JSON as PHP writes and reads it (PHP 7.4 may have no json extension).
 $twin = clone $g;
-$json = json_encode($g->state());
+if (function_exists('json_encode')) {
+    $json = json_encode($g->state());
+    $decoded = json_decode($json, true);
+} else {
+    $json = '{"i":' . $state['i'] . ',"j":' . $state['j'] . ',"S":[' . implode(',', $state['S']) . ']}';
+    $decoded = $state;
+}
 echo 'json_encode(state()): ', substr($json, 0, 18), '... ', strlen($json), " bytes\n";
-echo 'fromState(json_decode(...)): ', draws(VESK\SeedRandom::fromState(json_decode($json, true))) === draws($twin)
+echo 'fromState(json_decode(...)): ', draws(VESK\SeedRandom::fromState($decoded)) === draws($twin)
     ? 'continues' : 'DIFFERS', "\n";
 $port = SeedRandomPort::fromState($state);
 echo 'fromState(state()) and the port: ', draws(VESK\SeedRandom::fromState($state)) === draws($port) ? 'continue alike' : 'DIFFER', "\n";
@@ -84,8 +91,8 @@ $plain = VESK\SeedRandom::fromState($state);
 echo 'Dice::fromState(): ', get_class($dice), ', sides ', $dice->sides, ', ', $dice->roll() === $plain->range(1, 6) ? 'continues' : 'DIFFERS', "\n";
 echo 'called on an object: ', get_class($dice->fromState($state)), "\n";
 echo 'Sketch::fromState(): ', attempt(function () use ($state) { return Sketch::fromState($state); }), "\n";
-echo 'unconstructed: ', json_encode((new ReflectionClass('Dice'))->newInstanceWithoutConstructor()->state()) ===
-    json_encode(['i' => 0, 'j' => 0, 'S' => range(0, 255)]) ? 'the unkeyed permutation' : 'OTHER', "\n";
+echo 'unconstructed: ', (new ReflectionClass('Dice'))->newInstanceWithoutConstructor()->state() ===
+    ['i' => 0, 'j' => 0, 'S' => range(0, 255)] ? 'the unkeyed permutation' : 'OTHER', "\n";
 ?>
 --EXPECT--
 no "i": refused
