@@ -44,6 +44,21 @@ private:
     T *data_;
 };
 
+/* Whether the generator draws nothing but zeros: the table of an object
+ * whose constructor never ran, which no seed, restore or set_state() gives
+ * (mt19937_core.h). The polar method and PTRS would reject such draws
+ * forever: Exception instead, on every version, as serialize() throws for
+ * such an object. For a seeded table the first word or two answer. */
+bool stalls(vesk_mt19937 *mt)
+{
+    if (vesk::mt19937::table_reloads(mt->state, false)) {
+        return false;
+    }
+    zend_throw_exception_ex(nullptr, 0, "This %s was never seeded: it draws only zeros, of which %s() makes no value",
+                            ZSTR_VAL(mt->std.ce->name), get_active_function_name());
+    return true;
+}
+
 /* NumPy's check of a scale (CONS_NON_NEGATIVE): a sign bit set, -0.0
  * included, is refused; NaN is taken. */
 bool scale_refused(double scale)
@@ -114,7 +129,7 @@ VESK_STATE_METHODS(VESK_NumPyRandomState, vesk_mt19937_gauss_codec)
 
 /* Methods of one optional argument, $size, of values each made by one
  * function of the draws. */
-template <typename Value, Value (*value_of)(draws_t)>
+template <typename Value, Value (*value_of)(draws_t), bool may_stall = false>
 static ZEND_NAMED_FUNCTION(vesk_numpy_sized)
 {
     zend_long n = 0;
@@ -125,10 +140,10 @@ static ZEND_NAMED_FUNCTION(vesk_numpy_sized)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (vesk_size_refused(size) || (may_stall && stalls(draws.mt))) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size, [draws] { return value_of(draws); });
 }
 
@@ -228,10 +243,10 @@ static ZEND_METHOD(VESK_NumPyRandomState, normal)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (scale_refused(scale) || vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (scale_refused(scale) || vesk_size_refused(size) || stalls(draws.mt)) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size,
                       [draws, loc, scale] { return loc + scale * vesk_numpy_standard_normal(draws); });
 }
@@ -278,10 +293,10 @@ static ZEND_METHOD(VESK_NumPyRandomState, poisson)
         return;
     }
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (vesk_size_refused(size)) {
+    draws_t draws{this_block(execute_data)};
+    if (vesk_size_refused(size) || (lam >= 10 && stalls(draws.mt))) {
         return;
     }
-    draws_t draws{this_block(execute_data)};
     vesk_return_sized(return_value, size, [draws, lam] { return numpy::poisson(draws, lam); });
 }
 
@@ -530,7 +545,8 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
         vesk_return_sized(return_value, size, [&chosen, &k] { return static_cast<int64_t>(chosen[k++]); });
     } else {
         vesk_values values(Z_ARRVAL_P(a));
-        vesk_return_sized(return_value, size, [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
+        vesk_return_sized(return_value, size,
+                          [&values, &chosen, &k] { return values[static_cast<uint32_t>(chosen[k++])]; });
     }
 }
 
@@ -776,7 +792,8 @@ const zend_function_entry vesk_numpy_random_state_methods[] = {
     VESK_NUMPY_ME(choice)
     VESK_NUMPY_ME(permutation)
     VESK_NUMPY_ME(uniform)
-    VESK_NUMPY_SIZED(standard_normal, double, vesk_numpy_standard_normal)
+    ZEND_FENTRY(standard_normal, (vesk_numpy_sized<double, vesk_numpy_standard_normal, true>),
+                arginfo_class_VESK_NumPyRandomState_standard_normal, ZEND_ACC_PUBLIC)
     VESK_NUMPY_ME(normal)
     VESK_NUMPY_SIZED(standard_exponential, double, vesk_numpy_standard_exponential)
     VESK_NUMPY_ME(exponential)

@@ -1,5 +1,5 @@
 --TEST--
-NumPyRandomState's NumPy methods where NumPy's table cannot judge: what vesk refuses that NumPy takes or crashes on (a negative bytes() length, sizes past a PHP list, set_state() fields NumPy does not check), wrong types, a refused set_state() changing nothing, the kept Gaussian as state (clone, serialize, seed, both state forms), and an array's values returned as they are
+NumPyRandomState's NumPy methods where NumPy's table cannot judge: what vesk refuses that NumPy takes or crashes on (a negative bytes() length, sizes past a PHP list, set_state() fields NumPy does not check), wrong types, a refused set_state() changing nothing, seed() refusing as a method, the kept Gaussian as state (clone, serialize, seed, both state forms), an array's values returned as they are, and every method ending on an object never seeded
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -60,6 +60,19 @@ foreach (['choice' => 'a', 'permutation' => 'x'] as $method => $param) {
         $want = engine_error('type', C . "::$method", 1, $param, $type, $given);
         echo "  $method($code): ", $got === $want ? 'as the engine words it' : "$got (expected $want)", "\n";
     }
+}
+
+echo "seed() refusals, the object keeps its place:\n";
+foreach (['-1' => 'ValueError', '2 ** 32' => 'ValueError', "'5'" => 'string', '5.0' => 'float'] as $code => $kind) {
+    $g = new VESK\NumPyRandomState(5);
+    $g->standard_normal();
+    $value = eval("return $code;");
+    $got = attempt(function () use ($g, $value) { return $g->seed($value); });
+    $want = $kind === 'ValueError'
+        ? (PHP_VERSION_ID >= 80000 ? 'ValueError: ' . C . '::seed(): Argument #1 ($seed) must be between 0 and 2**32 - 1'
+            : 'Warning: ' . C . '::seed(): Argument #1 ($seed) must be between 0 and 2**32 - 1 / NULL')
+        : engine_error('type', C . '::seed', 1, 'seed', 'int', $kind);
+    echo "  seed($code): ", $got === $want ? 'as the engine words it' : "$got (expected $want)", ', ', unchanged($g, 5), "\n";
 }
 
 echo "set_state() refusals, the object unchanged:\n";
@@ -139,6 +152,30 @@ echo '  permutation: ', show($g->permutation($values)), "\n";
 echo '  without replacement, weighted: ', show($g->choice($values, 2, false, [0.25, 0, 0.5, 0.25])), "\n";
 echo '  the arrays are left as they were: ', show($values), "\n";
 echo '  lists: ', show([$g->random_sample(2), $g->choice(['a' => 1, 'b' => 2], 2)]), "\n";
+
+echo "never seeded, every method ends:\n";
+class NeverSeededNumPy extends VESK\NumPyRandomState
+{
+    public function __construct(int $seed = 0)
+    {
+    }
+}
+$calls = [
+    'random_sample(2)', 'tomaxint(2)', 'randint(0, 10, 2)', 'uniform(0.0, 1.0, 2)', 'standard_exponential(2)',
+    'exponential(2.0, 2)', 'poisson(3.0, 2)', 'binomial(10, 0.5, 2)', 'binomial(1000, 0.5, 2)', 'choice(5, 3, false)',
+    'choice(5, 3, false, [0.2, 0.2, 0.2, 0.2, 0.2])', 'permutation(3)', 'bytes(2)', 'standard_normal(2)',
+    'normal(0.0, 1.0, 2)', 'poisson(30.0, 2)',
+];
+foreach ($calls as $call) {
+    $g = new NeverSeededNumPy();
+    try {
+        $got = eval("return \$g->$call;");
+        $got = is_string($got) ? bin2hex($got) : show($got);
+    } catch (Exception $e) {
+        $got = get_class($e) . ': ' . $e->getMessage();
+    }
+    echo "  $call: $got\n";
+}
 ?>
 --EXPECT--
 refused by vesk, drawing nothing:
@@ -157,6 +194,11 @@ wrong types, as the engine words them:
   permutation('7'): as the engine words it
   permutation(1.5): as the engine words it
   permutation(null): as the engine words it
+seed() refusals, the object keeps its place:
+  seed(-1): as the engine words it, unchanged
+  seed(2 ** 32): as the engine words it, unchanged
+  seed('5'): as the engine words it, unchanged
+  seed(5.0): as the engine words it, unchanged
 set_state() refusals, the object unchanged:
   a 4-tuple: ValueError: state is not a legacy MT19937 state, unchanged
   a 6-tuple: ValueError: state is not a legacy MT19937 state, unchanged
@@ -198,3 +240,20 @@ values of arrays, by position, as they are:
   without replacement, weighted: array(0=>2.5,1=>array(0=>1,1=>2,),)
   the arrays are left as they were: array('k'=>array(0=>1,1=>2,),7=>'seven','x'=>2.5,'o'=>NULL,)
   lists: array(0=>array(0=>0.2245059237348307,1=>0.6984202359093901,),1=>array(0=>2,1=>1,),)
+never seeded, every method ends:
+  random_sample(2): array(0=>0.0,1=>0.0,)
+  tomaxint(2): array(0=>0,1=>0,)
+  randint(0, 10, 2): array(0=>0,1=>0,)
+  uniform(0.0, 1.0, 2): array(0=>0.0,1=>0.0,)
+  standard_exponential(2): array(0=>-0.0,1=>-0.0,)
+  exponential(2.0, 2): array(0=>-0.0,1=>-0.0,)
+  poisson(3.0, 2): array(0=>0,1=>0,)
+  binomial(10, 0.5, 2): array(0=>0,1=>0,)
+  binomial(1000, 0.5, 2): array(0=>500,1=>500,)
+  choice(5, 3, false): array(0=>1,1=>2,2=>3,)
+  choice(5, 3, false, [0.2, 0.2, 0.2, 0.2, 0.2]): array(0=>0,1=>1,2=>2,)
+  permutation(3): array(0=>1,1=>2,2=>0,)
+  bytes(2): 0000
+  standard_normal(2): Exception: This NeverSeededNumPy was never seeded: it draws only zeros, of which standard_normal() makes no value
+  normal(0.0, 1.0, 2): Exception: This NeverSeededNumPy was never seeded: it draws only zeros, of which normal() makes no value
+  poisson(30.0, 2): Exception: This NeverSeededNumPy was never seeded: it draws only zeros, of which poisson() makes no value
