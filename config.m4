@@ -39,6 +39,8 @@ if test "$PHP_VESK" != "no"; then
     src/generators/java_random.cpp \
     src/generators/java_random_api.cpp \
     src/generators/seedrandom.cpp \
+    src/generators/dotnet_random.cpp \
+    src/generators/lua_random.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \

@@ -65,6 +65,20 @@
     } while (0)
 #endif
 
+/* The same for an argument that one of a method's forms names otherwise than
+ * its argument information (next($maxValue) of next($minValue, $maxValue)):
+ * "METHOD(): Argument #NUM ($NAME) MESSAGE". */
+ZEND_COLD inline void vesk_argument_value_error(uint32_t num, const char *name, const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_string *method = get_active_function_or_method_name();
+    zend_value_error("%s(): Argument #%u ($%s) %s", ZSTR_VAL(method), num, name, message);
+    zend_string_release(method);
+#else
+    php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, message);
+#endif
+}
+
 /* A value that a method of another language's API refuses, with that
  * language's message: PHP 8 throws ValueError; 7.4, which has no such class,
  * warns as its own functions do there. The method then returns, its result

@@ -83,12 +83,13 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[9];
+    zend_class_entry *vesk[11];
 };
 
-const char *const vesk_names[9] = {
+const char *const vesk_names[11] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
-    "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom",
+    "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom", "VESK\\DotNetRandom",
+    "VESK\\LuaRandom",
 };
 
 const Classes &classes()
@@ -621,6 +622,14 @@ bool state_draws(zval *g)
     }
     if (instanceof_function(ce, c.vesk[4])) {
         return v.size() != 2 || vesk::xorshift128plus::state_draws(uint64_t(v[0]), uint64_t(v[1]));
+    }
+    /* DotNetRandom: inext, inextp, then 56 words, not all zero; LuaRandom:
+     * four words, not all zero. */
+    if (instanceof_function(ce, c.vesk[9])) {
+        return v.size() != 58 || std::any_of(v.begin() + 3, v.end(), [](int64_t w) { return w != 0; });
+    }
+    if (instanceof_function(ce, c.vesk[10])) {
+        return v.size() != 4 || std::any_of(v.begin(), v.end(), [](int64_t w) { return w != 0; });
     }
     /* 625 integers, or 626 with a kept Gaussian. */
     return (v.size() != 625 && v.size() != 626) ||
@@ -1790,7 +1799,7 @@ void Program::newer_op(zval *s, uint32_t k)
     const Classes &c = classes();
     if (k == 15) { /* 255: new of a class of another language's generator, seeded with an int, a string or any value */
         zval obj;
-        object_init_ex(&obj, classes().vesk[5 + in.below(4)]);
+        object_init_ex(&obj, classes().vesk[5 + in.below(6)]);
         if (in.below(6) != 0) {
             uint32_t kind = in.below(4);
             if (kind == 0) {
