@@ -152,6 +152,20 @@ ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *n
     zend_string_release(message);
 }
 
+/* An arithmetic error of another language's API, of a class PHP has too (ce:
+ * DivisionByZeroError, ArithmeticError), with that language's message: PHP 8
+ * throws it; 7.4 warns, as its own division by zero does there. The method
+ * then returns, its result left null. */
+ZEND_COLD inline void vesk_arithmetic_error(zend_class_entry *ce, const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_throw_exception(ce, message, 0);
+#else
+    (void)ce;
+    php_error_docref(nullptr, E_WARNING, "%s", message);
+#endif
+}
+
 /* A constructor that cannot seed throws on every version, so that no object
  * that cannot draw is handed out (one whose constructor never runs is
  * another matter). Every constructor parses its arguments with

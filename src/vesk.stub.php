@@ -316,63 +316,6 @@ class XorShift128Plus implements RNGInterface, \Serializable
     public function __unserialize(array $data): void {}
 }
 
-/**
- * CPython's random.Random($seed): the Mersenne Twister seeded by
- * init_by_array, with Python's getrandbits() and randint(). shuffle() and
- * strShuffle() are random.shuffle() of the values and of the bytes.
- */
-class PythonRandom implements RNGInterface
-{
-    /**
-     * An int seed is taken as Python takes it, by its absolute value
-     * (PHP_INT_MIN as 2^63); a string is Python's bytes seed (version 2,
-     * with its SHA-512 digest). Any other type throws \TypeError.
-     */
-    public function __construct(int|string $seed) {}
-
-    /** getrandbits(31): one 32-bit draw shifted right by one. */
-    public function next(): int {}
-
-    /** getrandbits(63): two draws, the first the low 32 bits. */
-    public function next64(): int {}
-
-    /**
-     * randint($min, $max): getrandbits(k) for the bit length k of the
-     * number of values, drawn again until below it; a one-value range
-     * draws too.
-     */
-    public function range(int $min, int $max): int|false {}
-
-    public function shuffle(array &$array): bool {}
-
-    /**
-     * PHP's array_rand() over range(); Python has none.
-     *
-     * @param array $arg
-     * @param int $num
-     * @return int|string|array|null
-     */
-    public function arrayRand($arg, $num = 1) {}
-
-    public function strShuffle(string $string): string {}
-
-    /** random(): a float in [0, 1) with 53 random bits, of two draws. */
-    public function nextFloat(): float {}
-
-    /**
-     * Moves the generator to where $advance calls of getrandbits(32) would
-     * leave it, in logarithmic time. Throws \ValueError for a negative
-     * $advance, changing nothing.
-     */
-    public function jump(int $advance): void {}
-
-    /** [0 => the properties, 1 => the state integers]. */
-    public function __serialize(): array {}
-
-    /** Restores what __serialize() returned; throws \ErrorException otherwise. */
-    public function __unserialize(array $data): void {}
-}
-
 #if VESK_RANDOM_ENGINE
 /**
  * A Random\Engine over a vesk generator (PHP 8.2 and later). A

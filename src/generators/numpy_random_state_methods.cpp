@@ -24,41 +24,6 @@ vesk_mt19937 *this_block(zend_execute_data *execute_data)
     return vesk_block<vesk_mt19937>(Z_OBJ(EX(This)));
 }
 
-/* An emalloc'ed array of n values, freed when it goes out of scope. */
-template <typename T>
-class scratch {
-public:
-    explicit scratch(size_t n) : data_(n ? static_cast<T *>(safe_emalloc(n, sizeof(T), 0)) : nullptr) {}
-    ~scratch()
-    {
-        if (data_) {
-            efree(data_);
-        }
-    }
-    scratch(const scratch &) = delete;
-    scratch &operator=(const scratch &) = delete;
-    T *get() const { return data_; }
-    T &operator[](size_t i) const { return data_[i]; }
-
-private:
-    T *data_;
-};
-
-/* Whether the generator draws nothing but zeros: the table of an object
- * whose constructor never ran, which no seed, restore or set_state() gives
- * (mt19937_core.h). The polar method and PTRS would reject such draws
- * forever: Exception instead, on every version, as serialize() throws for
- * such an object. For a seeded table the first word or two answer. */
-bool stalls(vesk_mt19937 *mt)
-{
-    if (vesk::mt19937::table_reloads(mt->state, false)) {
-        return false;
-    }
-    zend_throw_exception_ex(nullptr, 0, "This %s was never seeded: it draws only zeros, of which %s() makes no value",
-                            ZSTR_VAL(mt->std.ce->name), get_active_function_name());
-    return true;
-}
-
 /* NumPy's check of a scale (CONS_NON_NEGATIVE): a sign bit set, -0.0
  * included, is refused; NaN is taken. */
 bool scale_refused(double scale)
@@ -141,7 +106,7 @@ static ZEND_NAMED_FUNCTION(vesk_numpy_sized)
 
     vesk_size size{n, static_cast<bool>(scalar)};
     draws_t draws{this_block(execute_data)};
-    if (vesk_size_refused(size) || (may_stall && stalls(draws.mt))) {
+    if (vesk_size_refused(size) || (may_stall && vesk_mt19937_never_seeded(draws.mt))) {
         return;
     }
     vesk_return_sized(return_value, size, [draws] { return value_of(draws); });
@@ -244,7 +209,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, normal)
 
     vesk_size size{n, static_cast<bool>(scalar)};
     draws_t draws{this_block(execute_data)};
-    if (scale_refused(scale) || vesk_size_refused(size) || stalls(draws.mt)) {
+    if (scale_refused(scale) || vesk_size_refused(size) || vesk_mt19937_never_seeded(draws.mt)) {
         return;
     }
     vesk_return_sized(return_value, size,
@@ -294,7 +259,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, poisson)
     }
     vesk_size size{n, static_cast<bool>(scalar)};
     draws_t draws{this_block(execute_data)};
-    if (vesk_size_refused(size) || (lam >= 10 && stalls(draws.mt))) {
+    if (vesk_size_refused(size) || (lam >= 10 && vesk_mt19937_never_seeded(draws.mt))) {
         return;
     }
     vesk_return_sized(return_value, size, [draws, lam] { return numpy::poisson(draws, lam); });
@@ -391,7 +356,7 @@ namespace {
 
 /* The weights of choice(), as doubles; false, with NumPy's error, where
  * NumPy refuses them. */
-bool read_weights(HashTable *p, int64_t population, scratch<double> &weights)
+bool read_weights(HashTable *p, int64_t population, vesk_scratch<double> &weights)
 {
     vesk_values values(p);
     uint32_t d = values.size();
@@ -467,7 +432,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
         vesk_array_or_int_type_error(1, a);
         return;
     }
-    scratch<double> weights(p ? zend_hash_num_elements(p) : 0);
+    vesk_scratch<double> weights(p ? zend_hash_num_elements(p) : 0);
     if (p && !read_weights(p, population, weights)) {
         return;
     }
@@ -503,10 +468,10 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
     auto *mt = this_block(execute_data);
     draws_t draws{mt};
     uint32_t count = size.count();
-    scratch<uint64_t> chosen(count);
+    vesk_scratch<uint64_t> chosen(count);
     auto pop = static_cast<size_t>(population > 0 ? population : 0);
     if (replace && p) {
-        scratch<double> cdf(pop);
+        vesk_scratch<double> cdf(pop);
         numpy::cumulative(weights.get(), pop, cdf.get());
         for (uint32_t k = 0; k < count; k++) {
             chosen[k] = numpy::search_right(cdf.get(), pop, draws.next_double());
@@ -517,14 +482,14 @@ static ZEND_METHOD(VESK_NumPyRandomState, choice)
                 vesk::numpy_random_state::randint(0, population - 1, vesk_mt19937_draws{mt}));
         }
     } else if (p) {
-        scratch<double> cdf(pop), batch(count);
-        scratch<bool> taken(pop);
+        vesk_scratch<double> cdf(pop), batch(count);
+        vesk_scratch<bool> taken(pop);
         memset(taken.get(), 0, pop * sizeof(bool));
         numpy::distinct_weighted(weights.get(), pop, count, chosen.get(), cdf.get(), batch.get(), taken.get(),
                                  [draws] { return draws.next_double(); });
     } else {
         /* permutation(a)[:size]: the whole of it is drawn */
-        scratch<uint32_t> order(pop);
+        vesk_scratch<uint32_t> order(pop);
         for (size_t i = 0; i < pop; i++) {
             order[i] = static_cast<uint32_t>(i);
         }

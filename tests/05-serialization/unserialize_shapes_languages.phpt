@@ -58,6 +58,8 @@ state empty: ErrorException(0): Invalid serialization data for <class> object; u
 state one short: ErrorException(0): Invalid serialization data for <class> object; unchanged
 state one extra (VESK\JavaRandom): no exception; CHANGED properties, state
 state one extra (VESK\SeedRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra (VESK\DotNetRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra (VESK\LuaRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
 state keys from 1: ErrorException(0): Invalid serialization data for <class> object; unchanged
 state string keys: ErrorException(0): Invalid serialization data for <class> object; unchanged
 first integer a float: ErrorException(0): Invalid serialization data for <class> object; unchanged
