@@ -38,6 +38,7 @@ if test "$PHP_VESK" != "no"; then
     src/generators/numpy_random_state.cpp \
     src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
+    src/generators/java_random_api.cpp \
     src/generators/seedrandom.cpp \
     src/generators/dotnet_random.cpp \
     src/generators/lua_random.cpp \

@@ -32,6 +32,9 @@
 #ifndef Z_PARAM_LONG_OR_NULL
 #define Z_PARAM_LONG_OR_NULL(dest, is_null) Z_PARAM_LONG_EX(dest, is_null, 1, 0)
 #endif
+#ifndef Z_PARAM_DOUBLE_OR_NULL
+#define Z_PARAM_DOUBLE_OR_NULL(dest, is_null) Z_PARAM_DOUBLE_EX(dest, is_null, 1, 0)
+#endif
 #ifndef Z_PARAM_ARRAY_HT_OR_NULL
 #define Z_PARAM_ARRAY_HT_OR_NULL(dest) Z_PARAM_ARRAY_HT_EX(dest, 1, 0)
 #endif
@@ -113,6 +116,39 @@ ZEND_COLD inline void vesk_type_error(const char *format, ...)
     }
 #endif
     zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
+    zend_string_release(message);
+}
+
+/* A part of an argument refused, in the engine's words for an argument,
+ * "Argument #N ($name) MESSAGE": PHP 8 throws ValueError, or TypeError where
+ * type, after the method's name; 7.4 warns as its own functions do there, a
+ * type refused under strict_types being a TypeError. The method then
+ * returns, its result left null. */
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+    ZEND_ATTRIBUTE_FORMAT(printf, 4, 5);
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    (void)name;
+    if (type) {
+        zend_argument_type_error(num, "%s", ZSTR_VAL(message));
+    } else {
+        zend_argument_value_error(num, "%s", ZSTR_VAL(message));
+    }
+#else
+    if (type && ZEND_ARG_USES_STRICT_TYPES()) {
+        const char *space;
+        const char *class_name = get_active_class_name(&space);
+        zend_type_error("%s%s%s(): Argument #%u ($%s) %s", class_name, space, get_active_function_name(), num, name,
+                        ZSTR_VAL(message));
+    } else {
+        php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, ZSTR_VAL(message));
+    }
+#endif
     zend_string_release(message);
 }
 

@@ -477,6 +477,37 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom', 'DotNe
     }
 }
 
+/* The methods of Java's and seedrandom's own APIs: the integer ones against
+ * MT19937::range(0, 99), the float ones against MT19937::nextFloat(),
+ * nextGaussian() against nextDouble() of the same class (a pair of them and
+ * a log make a pair of Gaussians), nextBytes(32) against a Randomizer's
+ * getBytes(32) over PHP's Mt19937. SeedRandom's double() is rng(), seven
+ * ARC4 bytes or more: no goal, as for its nextFloat() above. */
+$java = new VESK\JavaRandom(SEED);
+$integers = ['nextInt()', 'nextInt(100)', 'nextInt(-50, 50)', 'nextLong()', 'nextLong(1000000)', 'nextLong(-5, 2**40)',
+    'nextBoolean()'];
+foreach ($integers as $method) {
+    add_case('Other languages: their methods against MT19937', "`JavaRandom::$method`", method_batch($java, $method),
+             '`MT19937::range(0, 99)`', method_batch($mt, 'range(0, 99)'), 'vesk ≤ 1.25× MT19937::range()', 10);
+}
+$floats = [[$java, 'JavaRandom', ['nextDouble()', 'nextDouble(10.0)', 'nextDouble(-1.0, 1.0)', 'nextFloat()',
+    'nextFloat(10.0)', 'nextFloat(-1.0, 1.0)'], 'vesk ≤ 1.25× MT19937::nextFloat()'],
+    [new VESK\SeedRandom(SEED), 'SeedRandom', ['double()'], RUN_NO_GOAL]];
+foreach ($floats as [$g, $class, $methods, $goal]) {
+    foreach ($methods as $method) {
+        add_case('Other languages: their methods against MT19937', "`$class::$method`", method_batch($g, $method),
+                 '`MT19937::nextFloat()`', method_batch($mt, 'nextFloat()'), $goal, 10);
+    }
+}
+add_case('Other languages: their methods against MT19937', '`JavaRandom::nextGaussian()`',
+         method_batch($java, 'nextGaussian()'), '`JavaRandom::nextDouble()`', method_batch($java, 'nextDouble()'),
+         'vesk ≤ 2.5× nextDouble()', 10);
+if ($hasRandomizer) {
+    add_case('Other languages: their methods against MT19937', '`JavaRandom::nextBytes(32)`',
+             method_batch($java, 'nextBytes(32)'), '`getBytes(32)`, Mt19937', method_batch($randomizer, 'getBytes(32)'),
+             'vesk ≤ 1.25× Randomizer', 10);
+}
+
 /* The methods of .NET's and Lua's APIs, and the vesk interface over them:
  * each integer method at most 1.25 times MT19937::range() (of the same span
  * where the method has one, else of (1, 6)), each float method at most 1.25

@@ -13,8 +13,8 @@ foreach (array_keys(VESK_TABLES) as $class) {
 --EXPECT--
 python_random: 1365 cases, 0 differ
 numpy_random_state: 867 cases, 0 differ
-java_random: 555 cases, 0 differ
-seedrandom: 1120 cases, 0 differ
+java_random: 867 cases, 0 differ
+seedrandom: 1174 cases, 0 differ
 dotnet_random: 952 cases, 0 differ
 lua_random: 1234 cases, 0 differ
 numpy_generator: 758 cases, 0 differ

@@ -17,6 +17,7 @@ final class MachineRef
     }
 
     public function nextFloat(): float { return $this->ref->nextFloat(); }
+    public function nextDouble(): float { return $this->ref->nextDouble(); }
     public function next(): int { return $this->ref->next(); }
     public function next64(): int { return $this->ref->next64(); }
     public function range(int $min, int $max) { return $this->ref->range($min, $max); }
