@@ -46,8 +46,9 @@ void parser_error_cb(VESK_ERROR_CB_PARAMETERS)
 } // namespace
 
 vesk_quiet_parser::vesk_quiet_parser()
-    : frame(EG(current_execute_data)), handler_types(EG(user_error_handler_error_reporting)),
-      handlers(zend_stack_count(&EG(user_error_handlers_error_reporting))), outer(innermost)
+    : frame(EG(current_execute_data)), found_types(EG(user_error_handler_error_reporting)),
+      handler_types(found_types), handlers(zend_stack_count(&EG(user_error_handlers_error_reporting))),
+      outer(innermost)
 {
     /* Within an outer parse the handler's types are those it cleared. */
     if (outer && handler_types == 0) {
@@ -64,13 +65,13 @@ void vesk_quiet_parser::end()
     }
     ended = true;
     if (EG(user_error_handler_error_reporting) == 0) {
-        EG(user_error_handler_error_reporting) = handler_types;
+        EG(user_error_handler_error_reporting) = found_types;
     } else if (zend_stack_count(&EG(user_error_handlers_error_reporting)) > handlers) {
         /* User code set a handler of its own and kept it: the one below it,
          * which it would restore, takes its types again. */
         int *stacked = static_cast<int *>(zend_stack_base(&EG(user_error_handlers_error_reporting)));
         if (stacked[handlers] == 0) {
-            stacked[handlers] = handler_types;
+            stacked[handlers] = found_types;
         }
     }
     innermost = outer;

@@ -17,6 +17,7 @@ struct vesk_quiet_parser {
     void end();
 
     zend_execute_data *frame; /* the parsing method's */
+    int found_types;          /* the user error handler's types when made, given back at the end */
     int handler_types;        /* what the user's error handler takes */
     int handlers;             /* user error handlers stacked below it */
     vesk_quiet_parser *outer;
