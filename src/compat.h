@@ -17,20 +17,23 @@
  * type. */
 #if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
+    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #undef ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(name, return_reference, required_num_args, type, allow_null) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
-#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
-    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #endif
 
 /* Nullable arguments, whose parsing macros PHP 8 names; 7.4 has their
  * general forms. */
 #ifndef Z_PARAM_LONG_OR_NULL
 #define Z_PARAM_LONG_OR_NULL(dest, is_null) Z_PARAM_LONG_EX(dest, is_null, 1, 0)
+#endif
+#ifndef Z_PARAM_DOUBLE_OR_NULL
+#define Z_PARAM_DOUBLE_OR_NULL(dest, is_null) Z_PARAM_DOUBLE_EX(dest, is_null, 1, 0)
 #endif
 #ifndef Z_PARAM_ARRAY_HT_OR_NULL
 #define Z_PARAM_ARRAY_HT_OR_NULL(dest) Z_PARAM_ARRAY_HT_EX(dest, 1, 0)
@@ -116,6 +119,39 @@ ZEND_COLD inline void vesk_type_error(const char *format, ...)
     zend_string_release(message);
 }
 
+/* A part of an argument refused, in the engine's words for an argument,
+ * "Argument #N ($name) MESSAGE": PHP 8 throws ValueError, or TypeError where
+ * type, after the method's name; 7.4 warns as its own functions do there, a
+ * type refused under strict_types being a TypeError. The method then
+ * returns, its result left null. */
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+    ZEND_ATTRIBUTE_FORMAT(printf, 4, 5);
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    (void)name;
+    if (type) {
+        zend_argument_type_error(num, "%s", ZSTR_VAL(message));
+    } else {
+        zend_argument_value_error(num, "%s", ZSTR_VAL(message));
+    }
+#else
+    if (type && ZEND_ARG_USES_STRICT_TYPES()) {
+        const char *space;
+        const char *class_name = get_active_class_name(&space);
+        zend_type_error("%s%s%s(): Argument #%u ($%s) %s", class_name, space, get_active_function_name(), num, name,
+                        ZSTR_VAL(message));
+    } else {
+        php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, ZSTR_VAL(message));
+    }
+#endif
+    zend_string_release(message);
+}
+
 /* An arithmetic error of another language's API, of a class PHP has too (ce:
  * DivisionByZeroError, ArithmeticError), with that language's message: PHP 8
  * throws it; 7.4 warns, as its own division by zero does there. The method
@@ -159,6 +195,29 @@ inline void vesk_seed_type_error(zval *seed, bool with_string)
     } else {
         zend_wrong_parameter_type_exception(1, Z_EXPECTED_LONG, seed);
     }
+#endif
+}
+
+/* A seed neither int nor array, and an entry of an array seed that is no
+ * int, where the constructor takes an int or a list of ints. */
+inline void vesk_seed_array_type_error(zval *seed)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_argument_type_error(1, "must be of type array|int, %s given", zend_zval_type_name(seed));
+#else
+    zend_wrong_parameter_class_exception(1, const_cast<char *>("array or int"), seed);
+#endif
+}
+
+inline void vesk_seed_entry_type_error(zval *entry)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_argument_type_error(1, "must be a list of ints, %s found in it", zend_zval_type_name(entry));
+#else
+    const char *space;
+    const char *class_name = get_active_class_name(&space);
+    zend_throw_exception_ex(zend_ce_type_error, 0, "%s%s%s() expects parameter 1 to be a list of ints, %s found in it",
+                            class_name, space, get_active_function_name(), zend_zval_type_name(entry));
 #endif
 }
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 44fcd28659b7998362be2936bce298e5d2a0f45d */
+ * Stub hash: b70ca0873434e02fd3cc60e7b608f8dcf4332066 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_RNGInterface___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_INFO(0, seed, IS_LONG, 0)
@@ -154,54 +154,6 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_VESK_XorShift128Plus___serialize arginfo_class_VESK_GLibCRand___serialize
 
 #define arginfo_class_VESK_XorShift128Plus___unserialize arginfo_class_VESK_GLibCRand___unserialize
-
-#define arginfo_class_VESK_JavaRandom___construct arginfo_class_VESK_RNGInterface___construct
-
-#define arginfo_class_VESK_JavaRandom_next arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_JavaRandom_next64 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_JavaRandom_range arginfo_class_VESK_RNGInterface_range
-
-#define arginfo_class_VESK_JavaRandom_shuffle arginfo_class_VESK_RNGInterface_shuffle
-
-#define arginfo_class_VESK_JavaRandom_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
-
-#define arginfo_class_VESK_JavaRandom_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
-
-#define arginfo_class_VESK_JavaRandom_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_JavaRandom_jump arginfo_class_VESK_GLibCRand_jump
-
-#define arginfo_class_VESK_JavaRandom___serialize arginfo_class_VESK_GLibCRand___serialize
-
-#define arginfo_class_VESK_JavaRandom___unserialize arginfo_class_VESK_GLibCRand___unserialize
-
-ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_SeedRandom___construct, 0, 0, 1)
-	ZEND_ARG_TYPE_MASK(0, seed, MAY_BE_LONG|MAY_BE_STRING, NULL)
-ZEND_END_ARG_INFO()
-
-#define arginfo_class_VESK_SeedRandom_next arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_SeedRandom_next64 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_SeedRandom_range arginfo_class_VESK_RNGInterface_range
-
-#define arginfo_class_VESK_SeedRandom_shuffle arginfo_class_VESK_RNGInterface_shuffle
-
-#define arginfo_class_VESK_SeedRandom_arrayRand arginfo_class_VESK_RNGInterface_arrayRand
-
-#define arginfo_class_VESK_SeedRandom_strShuffle arginfo_class_VESK_RNGInterface_strShuffle
-
-#define arginfo_class_VESK_SeedRandom_nextFloat arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_SeedRandom_int32 arginfo_class_VESK_RNGInterface_next
-
-#define arginfo_class_VESK_SeedRandom_quick arginfo_class_VESK_GLibCRand_nextFloat
-
-#define arginfo_class_VESK_SeedRandom___serialize arginfo_class_VESK_GLibCRand___serialize
-
-#define arginfo_class_VESK_SeedRandom___unserialize arginfo_class_VESK_GLibCRand___unserialize
 
 #if VESK_RANDOM_ENGINE
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_Engine___construct, 0, 0, 1)

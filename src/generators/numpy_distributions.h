@@ -25,6 +25,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "generators/polar_gaussian.h"
+
 namespace vesk::numpy {
 
 /* (int64_t) x as x86-64 computes it: truncation, and INT64_MIN for NaN and
@@ -147,6 +149,10 @@ inline int64_t poisson(Draws draws, double lam)
 /* The largest lam RandomState.poisson() takes: 2^63 - 10 sqrt(2^63), as
  * NumPy computes it in doubles (LEGACY_POISSON_LAM_MAX). */
 constexpr double LEGACY_POISSON_LAM_MAX = 0x1.ffffffe3b73a0p+62;
+
+/* Generator.poisson()'s, of int64's maximum where RandomState's is of C's
+ * long: the same number where long has 64 bits. */
+constexpr double POISSON_LAM_MAX = LEGACY_POISSON_LAM_MAX;
 
 /* The binomial by inversion, p <= 1/2 and n p <= 30: the terms of the
  * distribution subtracted from one uniform until it is used up, starting
@@ -344,9 +350,9 @@ private:
     };
 };
 
-/* legacy_gauss: the polar method (Marsaglia), two uniforms in the unit disc
- * giving two normal values, the second kept (has_gauss, gauss) for the next
- * call. */
+/* legacy_gauss: the polar method (generators/polar_gaussian.h) over two
+ * uniforms with the C library's log, the first value kept (has_gauss, gauss)
+ * for the next call, the second returned. */
 template <typename Draws>
 inline double legacy_gauss(Draws draws, bool &has_gauss, double &gauss)
 {
@@ -356,16 +362,16 @@ inline double legacy_gauss(Draws draws, bool &has_gauss, double &gauss)
         gauss = 0.0;
         return kept;
     }
-    double x1, x2, r2;
-    do {
-        x1 = 2.0 * draws.next_double() - 1.0;
-        x2 = 2.0 * draws.next_double() - 1.0;
-        r2 = x1 * x1 + x2 * x2;
-    } while (r2 >= 1.0 || r2 == 0.0);
-    double f = std::sqrt(-2.0 * std::log(r2) / r2);
-    gauss = f * x1;
+    polar::gaussians g = polar::draw(
+        [&draws] {
+            double x1 = 2.0 * draws.next_double() - 1.0;
+            double x2 = 2.0 * draws.next_double() - 1.0;
+            return polar::point{x1, x2};
+        },
+        [](double r2) { return std::log(r2); });
+    gauss = g.first;
     has_gauss = true;
-    return f * x2;
+    return g.second;
 }
 
 /* legacy_standard_exponential: -log(1 - U), one uniform. */

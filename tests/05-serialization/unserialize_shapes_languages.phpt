@@ -1,5 +1,5 @@
 --TEST--
-__unserialize() of JavaRandom, SeedRandom, DotNetRandom and LuaRandom refuses data of any other shape, a seed outside 48 bits, indices and bytes outside 0 ... 255, .NET's indices outside 0 ... 55 or not 21 apart in their cycle, its unused word 0 other than 0 and words outside C#'s int
+__unserialize() of JavaRandom, SeedRandom, DotNetRandom and LuaRandom refuses data of any other shape, a seed outside 48 bits, a kept Gaussian that is no finite float, indices and bytes outside 0 ... 255, .NET's indices outside 0 ... 55 or not 21 apart in their cycle, its unused word 0 other than 0 and words outside C#'s int
 --FILE--
 <?php
 require __DIR__ . '/shapes.inc';
@@ -15,6 +15,13 @@ run_shapes(array_merge($java, $seedrandom, $dotnet, $lua), [
     'seed 2^48' => [0, 2 ** 48, $java],
     'seed PHP_INT_MIN' => [0, PHP_INT_MIN, $java],
     'accepted: seed 2^48 - 1' => [0, 2 ** 48 - 1, $java],
+    // A second integer is a kept Gaussian, a finite double's bits.
+    'Gaussian infinite' => [1, 0x7FF0000000000000, $java],
+    'Gaussian NaN' => [1, 0x7FF8000000000000, $java],
+    'Gaussian a float' => [1, 0.5, $java],
+    'a third integer' => [2, 0, $java],
+    'accepted: Gaussian 0.0' => [1, 0, $java],
+    'accepted: Gaussian -2.5' => [1, -4610560118520545280, $java],
     'i 256' => [0, 256, $seedrandom],
     'j -1' => [1, -1, $seedrandom],
     'first byte 256' => [2, 256, $seedrandom],
@@ -49,7 +56,10 @@ state a string: ErrorException(0): Invalid serialization data for <class> object
 state an object: ErrorException(0): Invalid serialization data for <class> object; unchanged
 state empty: ErrorException(0): Invalid serialization data for <class> object; unchanged
 state one short: ErrorException(0): Invalid serialization data for <class> object; unchanged
-state one extra: ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra (VESK\JavaRandom): no exception; CHANGED properties, state
+state one extra (VESK\SeedRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra (VESK\DotNetRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
+state one extra (VESK\LuaRandom): ErrorException(0): Invalid serialization data for <class> object; unchanged
 state keys from 1: ErrorException(0): Invalid serialization data for <class> object; unchanged
 state string keys: ErrorException(0): Invalid serialization data for <class> object; unchanged
 first integer a float: ErrorException(0): Invalid serialization data for <class> object; unchanged
@@ -61,6 +71,12 @@ seed -1: ErrorException(0): Invalid serialization data for <class> object; uncha
 seed 2^48: ErrorException(0): Invalid serialization data for <class> object; unchanged
 seed PHP_INT_MIN: ErrorException(0): Invalid serialization data for <class> object; unchanged
 accepted: seed 2^48 - 1: no exception; CHANGED properties, state
+Gaussian infinite: ErrorException(0): Invalid serialization data for <class> object; unchanged
+Gaussian NaN: ErrorException(0): Invalid serialization data for <class> object; unchanged
+Gaussian a float: ErrorException(0): Invalid serialization data for <class> object; unchanged
+a third integer: ErrorException(0): Invalid serialization data for <class> object; unchanged
+accepted: Gaussian 0.0: no exception; CHANGED properties, state
+accepted: Gaussian -2.5: no exception; CHANGED properties, state
 i 256: ErrorException(0): Invalid serialization data for <class> object; unchanged
 j -1: ErrorException(0): Invalid serialization data for <class> object; unchanged
 first byte 256: ErrorException(0): Invalid serialization data for <class> object; unchanged

@@ -69,7 +69,7 @@ function documented(): array
                     $list = isset($m[2]) ? array_map('trim', explode(',', $m[2])) : [];
                     sort($list);
                     $out['classes'][$m[1]][] = [$list, $where];
-                } elseif (preg_match('/^((?:abstract |final )*public )(VESK\\\\\w+)::(\w+)\(.*\)(?:: \S+)?$/', $line, $m)) {
+                } elseif (preg_match('/^((?:abstract |final )*public (?:static )?)(VESK\\\\\w+)::(\w+)\(.*\)(?:: \S+)?$/', $line, $m)) {
                     $out['methods'][$m[2]][$m[3]][] = [$line, $where];
                 } else {
                     $out['unreadable'][] = "$where: $line";
@@ -125,6 +125,7 @@ VESK\LuaRandom: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared
+VESK\NumPyGenerator: every method as declared
 VESK\NumPyRandomState: every method as declared
 VESK\PythonRandom: every method as declared
 VESK\RNGInterface: every method as declared

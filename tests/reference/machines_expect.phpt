@@ -17,6 +17,7 @@ final class MachineRef
     }
 
     public function nextFloat(): float { return $this->ref->nextFloat(); }
+    public function nextDouble(): float { return $this->ref->nextDouble(); }
     public function next(): int { return $this->ref->next(); }
     public function next64(): int { return $this->ref->next64(); }
     public function range(int $min, int $max) { return $this->ref->range($min, $max); }
@@ -59,7 +60,8 @@ if (PHP_VERSION_ID >= 80200) {
      * own over the engine's bytes; getInt() and pickArrayKeys() are the
      * generator's range() and arrayRand(), the shuffles PHP's Fisher-Yates
      * from the top over its range(), which its own shuffles are but for
-     * DotNetRandom's, forward as .NET's. */
+     * DotNetRandom's, forward as .NET's, and NumPyGenerator's, NumPy's
+     * random_interval(). */
     final class MachineRefRandomizer
     {
         private $php;

@@ -83,13 +83,13 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[11];
+    zend_class_entry *vesk[12];
 };
 
-const char *const vesk_names[11] = {
+const char *const vesk_names[12] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
     "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom", "VESK\\DotNetRandom",
-    "VESK\\LuaRandom",
+    "VESK\\LuaRandom", "VESK\\NumPyGenerator",
 };
 
 const Classes &classes()
@@ -1410,7 +1410,8 @@ const char *const constructible[] = {
 const char *const method_names[] = {
     "next", "next64", "range", "shuffle", "arrayRand", "strShuffle", "serialize", "unserialize", "__serialize",
     "__unserialize", "__construct", "generate", "getInt", "nextInt", "getBytes", "shuffleArray", "shuffleBytes",
-    "pickArrayKeys", "bind",
+    "pickArrayKeys", "bind", "nextLong", "nextDouble", "nextFloat", "nextBoolean", "nextGaussian", "nextBytes",
+    "setSeed", "int32", "quick", "double", "state", "fromState",
 };
 
 void Program::op()
@@ -1725,9 +1726,10 @@ void Program::op()
         for (uint32_t i = 0; i < argc; i++) {
             value(&args[i], 1);
         }
-        /* Randomizer::getBytes() allocates the length it is given; without
-         * the engine's allocator no memory limit stops it. */
-        if (argc > 0 && strcmp(name, "getBytes") == 0) {
+        /* Randomizer::getBytes() and JavaRandom::nextBytes() allocate the
+         * length they are given; without the engine's allocator no memory
+         * limit stops it. */
+        if (argc > 0 && (strcmp(name, "getBytes") == 0 || strcmp(name, "nextBytes") == 0)) {
             zval *length = Z_ISREF(args[0]) ? Z_REFVAL(args[0]) : &args[0];
             if (Z_TYPE_P(length) != IS_ARRAY && Z_TYPE_P(length) != IS_OBJECT &&
                 (zval_get_long(length) > 65536 || zval_get_long(length) < -65536)) {
