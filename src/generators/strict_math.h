@@ -107,16 +107,14 @@ constexpr double Lg7 = 0x1.2f112df3e5244p-3;      /* 3fc2f112 df3e5244 */
     double t2 = z * (Lg1 + w * (Lg3 + w * (Lg5 + w * Lg7)));
     double R = t2 + t1;
     /* a mantissa from 1.38 to 1.42, next to sqrt(2), where |f| is largest:
-     * the more accurate form */
+     * the more accurate form. fdlibm's shorter forms for k = 0, f - (hfsq -
+     * s (hfsq + R)) and f - s (f - R), are these with dk = 0, to the bit: s
+     * and f are not zero, so adding 0 ln2_lo leaves the product, and 0 - (a
+     * - f) is f - a, +0 where a = f; they are left out, as whether k is 0 is
+     * a branch no predictor foresees (a third of a Gaussian's logs). */
     if (((hx - 0x6147a) | (0x6b851 - hx)) > 0) {
         double hfsq = 0.5 * f * f;
-        if (k == 0) {
-            return f - (hfsq - s * (hfsq + R));
-        }
         return dk * ln2_hi - ((hfsq - (s * (hfsq + R) + dk * ln2_lo)) - f);
-    }
-    if (k == 0) {
-        return f - s * (f - R);
     }
     return dk * ln2_hi - ((s * (f - R) - dk * ln2_lo) - f);
 }
