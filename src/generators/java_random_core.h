@@ -96,16 +96,39 @@ inline double centred_double(uint64_t high26, uint64_t low27)
     return static_cast<double>(n) * 0x1p-52;
 }
 
+/* The step taken n times at once: x M^n + A (M^(n-1) + ... + 1), mod 2^48. */
+struct power_of_step {
+    uint64_t multiplier;
+    uint64_t addend;
+};
+
+constexpr power_of_step step_power(int n)
+{
+    power_of_step p{1, 0};
+    for (int k = 0; k < n; k++) {
+        p = {(p.multiplier * MULTIPLIER) & MASK, (p.addend * MULTIPLIER + ADDEND) & MASK};
+    }
+    return p;
+}
+
+/* The top bits of state x, of which only the low 48 count. */
+inline uint64_t top_bits(uint64_t x, int bits)
+{
+    return (x & MASK) >> (48 - bits);
+}
+
 /* The polar method's point, 2 nextDouble() - 1 twice, each in one
- * conversion. (The four steps taken from the state at once, each by its own
- * power of the step, made nextGaussian() slower inside PHP.) */
+ * conversion: the four states are each one product from the first, so that
+ * they are not one chain of four. */
 inline polar::point next_centred_pair(uint64_t &x)
 {
-    uint64_t a = static_cast<uint32_t>(next_bits(x, 26));
-    uint64_t b = static_cast<uint32_t>(next_bits(x, 27));
-    uint64_t c = static_cast<uint32_t>(next_bits(x, 26));
-    uint64_t d = static_cast<uint32_t>(next_bits(x, 27));
-    return {centred_double(a, b), centred_double(c, d)};
+    constexpr power_of_step p2 = step_power(2), p3 = step_power(3), p4 = step_power(4);
+    uint64_t x1 = x * MULTIPLIER + ADDEND;
+    uint64_t x2 = x * p2.multiplier + p2.addend;
+    uint64_t x3 = x * p3.multiplier + p3.addend;
+    uint64_t x4 = x * p4.multiplier + p4.addend;
+    x = x4 & MASK;
+    return {centred_double(top_bits(x1, 26), top_bits(x2, 27)), centred_double(top_bits(x3, 26), top_bits(x4, 27))};
 }
 
 /* nextGaussian(): the kept one, if any; otherwise the polar method over
