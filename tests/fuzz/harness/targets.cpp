@@ -604,11 +604,16 @@ bool initialises_twice(zval *object, HashTable *members)
     return false;
 }
 
-/* object->unserialize(payload), with the rules of a payload: one that
- * restores is refused once anything follows its member table, and once it
- * is cut short (checked on fresh objects of the class, where the class
- * restores with vesk's own unserialize()); members that would initialise a
- * readonly property twice are refused. */
+/* Payloads that restored, with the class that restored them, whose edges
+ * are tried once the input has run (check_payload_edges()): a fault found
+ * there ends the run, which would hide those the input's later calls
+ * reach. */
+std::vector<std::pair<zend_class_entry *, std::string>> restored_payloads;
+
+/* object->unserialize(payload): members that would initialise a readonly
+ * property twice are refused; a payload that restores is kept for
+ * check_payload_edges() where the class restores with vesk's own
+ * unserialize(). */
 bool restore_payload(zval *object, zval *payload, HashTable *members = nullptr)
 {
     bool twice = members && initialises_twice(object, members);
@@ -620,31 +625,38 @@ bool restore_payload(zval *object, zval *payload, HashTable *members = nullptr)
     if (twice) {
         fail("a restore initialised a readonly property twice");
     }
-    zend_class_entry *ce = Z_OBJCE_P(object);
     zend_function *fn = function_of(object, "unserialize");
-    if (Z_TYPE_P(payload) != IS_STRING || !fn || fn->type != ZEND_INTERNAL_FUNCTION) {
-        return true;
-    }
-    std::string text(Z_STRVAL_P(payload), Z_STRLEN_P(payload));
-    for (bool longer : {true, false}) {
-        if (!longer && text.empty()) {
-            continue;
-        }
-        zval fresh, arg;
-        if (longer) {
-            ZVAL_STR(&arg, zend_string_concat2(text.data(), text.size(), ZEND_STRL("i:0;")));
-        } else {
-            ZVAL_STRINGL(&arg, text.data(), text.size() * 7 / 8);
-        }
-        object_init_ex(&fresh, ce);
-        if (call1(&fresh, "unserialize", &r, &arg)) {
-            fail("unserialize() restored a payload %s: %s", longer ? "with bytes after its member table" : "cut short",
-                 printable(&arg).c_str());
-        }
-        zval_ptr_dtor(&arg);
-        zval_ptr_dtor(&fresh);
+    if (Z_TYPE_P(payload) == IS_STRING && fn && fn->type == ZEND_INTERNAL_FUNCTION && restored_payloads.size() < 16) {
+        restored_payloads.emplace_back(Z_OBJCE_P(object), std::string(Z_STRVAL_P(payload), Z_STRLEN_P(payload)));
     }
     return true;
+}
+
+/* A payload that restored is refused once anything follows its member
+ * table, and once it is cut short: tried on fresh objects of the class. */
+void check_payload_edges()
+{
+    for (auto &[ce, text] : restored_payloads) {
+        for (bool longer : {true, false}) {
+            if (!longer && text.empty()) {
+                continue;
+            }
+            zval fresh, arg, r;
+            if (longer) {
+                ZVAL_STR(&arg, zend_string_concat2(text.data(), text.size(), ZEND_STRL("i:0;")));
+            } else {
+                ZVAL_STRINGL(&arg, text.data(), text.size() * 7 / 8);
+            }
+            object_init_ex(&fresh, ce);
+            if (call1(&fresh, "unserialize", &r, &arg)) {
+                fail("unserialize() restored a payload %s: %s", longer ? "with bytes after its member table" : "cut short",
+                     printable(&arg).c_str());
+            }
+            zval_ptr_dtor(&arg);
+            zval_ptr_dtor(&fresh);
+        }
+    }
+    restored_payloads.clear();
 }
 
 /* object->__unserialize(data): members in data[0] that would initialise a
@@ -978,28 +990,168 @@ bool graph_draws(zval *v)
     return all;
 }
 
-/* Whether a restored copy serialized as s2 is the original serialized as
- * s1: the same bytes, but for an object held by a reference that only the
- * data of an __unserialize() held besides, which PHP restores as a plain
- * object: R:n; there, r:n; here, at the same place. */
-bool same_but_references(const zval *s1, const zval *s2)
+/* A serialized string in tokens: a scalar, the head of an array or object
+ * ("a:N:{", "O:L:\"NAME\":N:{"), a C: object whole, a "}", a back-reference
+ * ("R:K;" or "r:K;", with K). */
+struct Token {
+    char kind; /* 'v' scalar, 'a', 'O', 'C', '}', 'R', 'r' */
+    std::string_view text;
+    long target;
+};
+
+bool tokenize(std::string_view s, std::vector<Token> &out)
 {
-    if (Z_STRLEN_P(s1) != Z_STRLEN_P(s2)) {
-        return false;
-    }
-    const char *a = Z_STRVAL_P(s1), *b = Z_STRVAL_P(s2);
-    for (size_t i = 0; i < Z_STRLEN_P(s1); i++) {
-        if (a[i] != b[i] && !(a[i] == 'R' && b[i] == 'r' && i + 1 < Z_STRLEN_P(s1) && a[i + 1] == ':')) {
-            return false;
+    size_t i = 0;
+    auto number_at = [&](size_t at) { return strtol(std::string(s.substr(at, 24)).c_str(), nullptr, 10); };
+    while (i < s.size()) {
+        char c = s[i];
+        size_t end;
+        long target = 0;
+        switch (c) {
+        case '}': end = i + 1; break;
+        case 'N': end = i + 2; break;
+        case 'i': case 'b': case 'd': case 'r': case 'R':
+            end = s.find(';', i);
+            if (end == std::string_view::npos) return false;
+            end++;
+            target = number_at(i + 2);
+            break;
+        case 's': {
+            size_t colon = s.find(':', i + 2);
+            if (colon == std::string_view::npos) return false;
+            end = colon + 2 + static_cast<size_t>(number_at(i + 2)) + 2;
+            break;
         }
+        case 'a': case 'O': case 'C': {
+            end = s.find('{', i);
+            if (end == std::string_view::npos) return false;
+            end++;
+            if (c == 'C') {
+                size_t colon = s.rfind(':', end - 2);
+                end += static_cast<size_t>(number_at(colon + 1)) + 1;
+            }
+            break;
+        }
+        default: return false;
+        }
+        if (end > s.size()) return false;
+        out.push_back({c == 'i' || c == 'b' || c == 'd' || c == 's' || c == 'N' ? 'v' : c, s.substr(i, end - i), target});
+        i = end;
     }
     return true;
 }
 
+/* Whether a restored copy serialized as s2 is the original serialized as
+ * s1. They are the same bytes, but for one thing: VESK\Engine holds its
+ * generator itself, not a reference to it, so a reference to the generator
+ * whose only other holder was the engine's __unserialize() data comes back
+ * as the plain object, "R:K;" in s1 and "r:K;" in s2 at the same place. As
+ * r: takes a number of the values and R: does not, every number that s2
+ * gives later is one more: the comparison maps the numbers of s1 to those
+ * of s2 as it goes. */
+bool same_but_engine_references(const zval *s1, const zval *s2)
+{
+    std::vector<Token> a, b;
+    if (!tokenize({Z_STRVAL_P(s1), Z_STRLEN_P(s1)}, a) || !tokenize({Z_STRVAL_P(s2), Z_STRLEN_P(s2)}, b) ||
+        a.size() != b.size()) {
+        return false;
+    }
+    std::vector<long> number(1, 0); /* number[K] in s1: K's number in s2 */
+    std::vector<bool> held(1, false); /* number K of s1 is a generator an engine holds */
+    long n2 = 0;
+    struct Open {
+        bool engine;
+        uint32_t items; /* keys and values read */
+    };
+    std::vector<Open> open;
+    for (size_t i = 0; i < a.size(); i++) {
+        const Token &x = a[i], &y = b[i];
+        if (x.kind == '}') {
+            if (y.kind != '}' || open.empty()) return false;
+            open.pop_back();
+            continue;
+        }
+        bool key = !open.empty() && open.back().items % 2 == 0;
+        bool engine_slot = !open.empty() && open.back().engine && open.back().items == 1;
+        if (!open.empty()) {
+            open.back().items++;
+        }
+        if (key) {
+            if (x.text != y.text) return false;
+            continue;
+        }
+        if (x.kind == 'R' || x.kind == 'r') {
+            if (x.target < 1 || static_cast<size_t>(x.target) >= number.size()) return false;
+            long mapped = number[static_cast<size_t>(x.target)];
+            if (y.kind == x.kind && y.target == mapped) {
+                if (x.kind == 'r') {
+                    number.push_back(++n2);
+                    held.push_back(false);
+                }
+                continue;
+            }
+            if (x.kind == 'R' && y.kind == 'r' && y.target == mapped && held[static_cast<size_t>(x.target)]) {
+                ++n2;
+                continue;
+            }
+            return false;
+        }
+        if (x.text != y.text) return false;
+        number.push_back(++n2);
+        held.push_back(engine_slot && (x.kind == 'O' || x.kind == 'C'));
+        if (x.kind == 'a' || x.kind == 'O') {
+            open.push_back({x.kind == 'O' && x.text.find("\"VESK\\Engine\":") != std::string_view::npos, 0});
+        }
+    }
+    return open.empty();
+}
+
+/* Whether a serialized string holds a Random\Randomizer whose engine is a
+ * reference ("R:K;" elsewhere to it): PHP's Randomizer::__unserialize()
+ * refuses that, for engines of its own too. */
+bool randomizer_engine_by_reference(const zval *s)
+{
+    std::vector<Token> tokens;
+    if (!tokenize({Z_STRVAL_P(s), Z_STRLEN_P(s)}, tokens)) {
+        return false;
+    }
+    struct Open {
+        bool randomizer;  /* an O: of Random\Randomizer */
+        bool members;     /* the array of a Randomizer's members */
+        uint32_t items;
+        std::string_view key;
+    };
+    std::vector<Open> open;
+    std::vector<bool> engine(1, false); /* number K is a Randomizer's engine */
+    for (const Token &t : tokens) {
+        if (t.kind == '}') {
+            if (!open.empty()) open.pop_back();
+            continue;
+        }
+        Open *top = open.empty() ? nullptr : &open.back();
+        if (top && top->items++ % 2 == 0) {
+            top->key = t.text;
+            continue;
+        }
+        if (t.kind == 'R') {
+            if (t.target > 0 && static_cast<size_t>(t.target) < engine.size() && engine[static_cast<size_t>(t.target)]) {
+                return true;
+            }
+            continue;
+        }
+        engine.push_back(top && top->members && top->key == "s:6:\"engine\";");
+        if (t.kind == 'a' || t.kind == 'O') {
+            bool members = t.kind == 'a' && top && top->randomizer && top->items == 2;
+            open.push_back({t.kind == 'O' && t.text.find("\"Random\\Randomizer\":") != std::string_view::npos, members, 0, {}});
+        }
+    }
+    return false;
+}
+
 /* serialize([$v]), then unserialize() of that and serialize() again: the
- * copy must exist and serialize to the same bytes, references to objects
- * aside (same_but_references()), and again to the same once more. The value
- * goes in an array, as a member that is a reference to the value itself
+ * copy must exist and serialize to the same bytes, references to an
+ * engine's generator aside (same_but_engine_references()), and again to the
+ * same once more. The value goes in an array, as a member that is a reference to the value itself
  * stays one only while something besides the member holds the reference.
  * The copy goes to *copy when asked for. False when serialize() threw. */
 bool round_trip(zval *v, zval *copy)
@@ -1024,7 +1176,7 @@ bool round_trip(zval *v, zval *copy)
         ZVAL_DEREF(restored);
     }
     if (!restored || Z_TYPE_P(restored) != IS_OBJECT) {
-        if (!graph_draws(v) || meddled()) {
+        if (!graph_draws(v) || meddled() || randomizer_engine_by_reference(&s1)) {
             zval_ptr_dtor(&s1);
             zval_ptr_dtor(&u);
             return true;
@@ -1032,7 +1184,7 @@ bool round_trip(zval *v, zval *copy)
         fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
     }
     bool resaved = call1(nullptr, "serialize", &s2, &u);
-    if (!meddled() && (!resaved || !same_but_references(&s1, &s2))) {
+    if (!meddled() && (!resaved || !same_but_engine_references(&s1, &s2))) {
         fail("a restored copy serializes differently:\n  %s\n  %s", printable(&s1).c_str(), printable(&s2).c_str());
     }
     if (resaved && !zend_is_identical(&s1, &s2)) {
@@ -1296,7 +1448,7 @@ void graph_round_trip(zval *v)
         return;
     }
     if (!call1(nullptr, "unserialize", &u, &s1)) {
-        if (!graph_draws(v) || meddled()) {
+        if (!graph_draws(v) || meddled() || randomizer_engine_by_reference(&s1)) {
             zval_ptr_dtor(&s1);
             return;
         }
@@ -1411,6 +1563,7 @@ void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
         zval_ptr_dtor(&result);
     }
     zval_ptr_dtor(&input);
+    check_payload_edges();
 }
 
 /* ---- calls ---- */
@@ -2374,8 +2527,11 @@ void vesk_fuzz_calls(const uint8_t *data, size_t size)
         return;
     }
     Probing probing;
-    Program program(data, size);
-    program.run();
+    {
+        Program program(data, size);
+        program.run();
+    }
+    check_payload_edges();
 }
 
 void vesk_fuzz_collect()
