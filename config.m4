@@ -44,6 +44,7 @@ if test "$PHP_VESK" != "no"; then
     src/common/array_rand.cpp \
     src/common/members.cpp \
     src/common/payload.cpp \
+    src/common/parser_reports.cpp \
     src/common/randomizer_engine.cpp"
 
   dnl The engine's headers are system headers: -Wall -Wextra are for our code.

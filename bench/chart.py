@@ -3,18 +3,22 @@
 the output's extension.
 
     bench/chart.py RATIOS.tsv OUT.svg "CAPTION" [--omit SECTION]... [--omit-containing TEXT]...
+                   [--include SECTION=REGEX]...
 
 RATIOS.tsv is what bench/php/chart_data.php writes; the sections named with
---omit, or whose names contain a --omit-containing text, are left out. One panel per PHP version, side by side; in each, one
-row per case with two markers, without opcache (filled circle) and with it
-(hollow diamond, the tracing JIT on PHP 8), at the median ratio of vesk's time
-to the time of PHP's own way of doing the same job, and a line from the
-lowest to the highest round. The x axis is logarithmic; left of 1 vesk is
-faster.
+--omit, or whose names contain a --omit-containing text, are left out, but
+for the cases of an --include SECTION whose label matches REGEX. One panel
+per PHP version, side by side; in each, one row per case with two markers,
+without opcache (filled circle) and with it (hollow diamond, the tracing JIT
+on PHP 8), at the median ratio of vesk's time to the time of what it is
+compared with (PHP's own way of doing the same job, or for the classes of
+other languages MT19937's same method), and a line from the lowest to the
+highest round. The x axis is logarithmic; left of 1 vesk is faster.
 """
 import argparse
 import csv
 import math
+import re
 import sys
 
 import matplotlib
@@ -24,7 +28,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 from matplotlib.lines import Line2D  # noqa: E402
 from matplotlib.ticker import FixedLocator, FuncFormatter, NullLocator  # noqa: E402
 
-TITLE = "vesk's time relative to PHP's own functions for the same job"
+TITLE = "vesk's time relative to PHP's own functions for the same job, and to MT19937's"
 
 
 def load(path):
@@ -47,10 +51,17 @@ def main():
     parser.add_argument("caption")
     parser.add_argument("--omit", action="append", default=[], metavar="SECTION")
     parser.add_argument("--omit-containing", action="append", default=[], metavar="TEXT")
+    parser.add_argument("--include", action="append", default=[], metavar="SECTION=REGEX")
     args = parser.parse_args()
     runs, rows = load(args.tsv)
-    rows = [r for r in rows if r["section"] not in args.omit
-            and not any(text in r["section"] for text in args.omit_containing)]
+    included = [tuple(arg.split("=", 1)) for arg in args.include]
+
+    def drawn(row):
+        if any(row["section"] == section and re.search(regex, row["label"]) for section, regex in included):
+            return True
+        return row["section"] not in args.omit and not any(text in row["section"] for text in args.omit_containing)
+
+    rows = [r for r in rows if drawn(r)]
     if not rows:
         sys.exit("bench/chart.py: no cases to draw")
 
@@ -128,7 +139,7 @@ def main():
         ax.annotate("← vesk faster", xy=(1.0, 1.0), xycoords=("data", "axes fraction"), xytext=(-4, 17),
                     textcoords="offset points", ha="right", va="bottom", fontsize=8.5, color="#1a7f37",
                     fontweight="bold")
-        ax.annotate("PHP faster →", xy=(1.0, 1.0), xycoords=("data", "axes fraction"), xytext=(4, 17),
+        ax.annotate("vesk slower →", xy=(1.0, 1.0), xycoords=("data", "axes fraction"), xytext=(4, 17),
                     textcoords="offset points", ha="left", va="bottom", fontsize=8.5, color="#888888")
     axes[0].set_yticks(ticks)
     axes[0].set_yticklabels(labels)
@@ -145,8 +156,9 @@ def main():
     ]
     fig.suptitle(TITLE, x=0.5, y=1.0, va="top", fontsize=13, fontweight="bold")
     fig.legend(handles=handles, loc="upper center", ncol=3, frameon=False, bbox_to_anchor=(0.5, 1.0 - 0.42 / height))
-    fig.text(0.5, 0.0, "Each marker: the median over the rounds of vesk's time ÷ PHP's time for the same job, "
-             "log scale.\n" + args.caption, ha="center", va="bottom", fontsize=8, color="#555555")
+    fig.text(0.5, 0.0, "Each marker: the median over the rounds of vesk's time ÷ the time of what it is compared with "
+             "(PHP's own functions; MT19937 for the classes of other languages), log scale.\n" + args.caption,
+             ha="center", va="bottom", fontsize=8, color="#555555")
     fig.subplots_adjust(left=0.31, right=0.99, top=1.0 - 1.45 / height, bottom=0.75 / height, wspace=0.08)
     fig.savefig(args.out, metadata={"Date": None} if args.out.endswith(".svg") else None, dpi=110,
                 bbox_inches="tight", pad_inches=0.15)

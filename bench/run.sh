@@ -5,18 +5,20 @@
 # (scripts/debian-root.sh, as root only); then its generators against plain
 # C++ references, and MT19937's reload as each compiler there is builds it:
 # the host's g++ and clang++ versions and Debian 13's g++ (in the trixie root,
-# as root only).
+# as root only); last, bench/languages/run.sh, the classes of other languages
+# against their own runtimes.
 #   bench/run.sh           full run (some minutes)
 #   bench/run.sh --quick   smoke run (a few seconds per engine and mode)
 # VESK_BENCH_CPU=LIST runs the benchmarks on those CPUs only (taskset -c,
 # e.g. 2,3), which steadies them on a machine that runs other work; the
 # published figures come from a run pinned to two idle CPUs.
 # Builds the module with scripts/build.sh in build/php-<version>/ and the C++
-# benchmark in build/bench/, prints Markdown to stdout and writes it to
-# build/bench/results.md, with a chart of the ratios (matplotlib) in
-# build/bench/benchmarks.svg and .png; a full run also puts both into docs/
-# (benchmarks.md, between its markers, and benchmarks.svg) and its figures
-# into README.md's performance paragraph, between its markers.
+# benchmark in build/bench/, keeps the runs in build/bench/results and prints
+# the report made from them (bench/render.sh), with a chart of the ratios
+# (matplotlib) in build/bench/benchmarks.svg and .png. A full run makes its
+# runs the published ones, bench/results, and writes from them the parts of
+# docs/benchmarks.md between its markers, docs/benchmarks.svg and the figures
+# of README.md's performance paragraph.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,29 +33,12 @@ for arg in "$@"; do
 done
 
 out=build/bench
-mkdir -p "$out"
-rm -f "$out"/run-*.data "$out"/run-*.md
-results=$out/results.md
+results=$out/results
+rm -rf "$results"
+mkdir -p "$results"
 
-. scripts/lib/cache.sh
-. scripts/lib/engines.sh
-
-# "NAME WHERE PHP PHP_CONFIG OPCACHE" per engine (scripts/lib/engines.sh).
-engines=()
-while read -r name where php php_config opcache uses; do
-    vesk_engine_uses "$uses" bench || continue
-    if [ "$where" = host ]; then
-        command -v "$php" >/dev/null && command -v "$php_config" >/dev/null || continue
-    elif [ "$(id -u)" != 0 ]; then
-        echo "bench/run.sh: no PHP $name (its Debian root, $where, needs root)" >&2
-        continue
-    fi
-    engines+=("$name $where $php $php_config $opcache")
-done < <(vesk_engines)
-if [ ${#engines[@]} = 0 ]; then
-    echo "bench/run.sh: no PHP found; scripts/install-deps.sh --all installs 7.4 and 8.2" >&2
-    exit 1
-fi
+. bench/lib/engines.sh
+bench_find_engines bench/run.sh || exit 1
 . scripts/lib/apt-install.sh
 [ -f /usr/include/benchmark/benchmark.h ] || vesk_apt_install bench/run.sh libbenchmark-dev || exit 1
 
@@ -87,16 +72,10 @@ else
     exit 1
 fi
 
-# The chart needs Debian's python3 with matplotlib. A full run installs it (as
+# The chart needs Debian's python3 with matplotlib: a full run installs it (as
 # root) or stops before measuring; a quick run goes on without the chart.
-chart=1
-if ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
-    if [ "$quick" = 1 ]; then
-        echo "bench/run.sh: no chart (python3-matplotlib is not installed)" >&2
-        chart=0
-    else
-        vesk_apt_install bench/run.sh python3-matplotlib || exit 1
-    fi
+if [ "$quick" = 0 ] && ! /usr/bin/python3 -c 'import matplotlib' >/dev/null 2>&1; then
+    vesk_apt_install bench/run.sh python3-matplotlib || exit 1
 fi
 
 started=$(date +%s)
@@ -108,37 +87,23 @@ php_args=()
 pin=()
 [ -n "${VESK_BENCH_CPU:-}" ] && pin=(taskset -c "$VESK_BENCH_CPU")
 
-# One bench.php run per engine and mode, each written to build/bench/run-N.md
-# and run-N.data, in that order.
+# One bench.php run per engine and mode, each kept as build/bench/results/run-N.tsv,
+# in that order.
 runs=0
-for engine in "${engines[@]}"; do
-    read -r name where php php_config opcache <<<"$engine"
-    vesk_in "$where" scripts/build.sh "$php_config" "build/php-$name" >&2
-    so=$root/build/php-$name/modules/vesk.so
-    ext_dir=$(vesk_in "$where" "$php_config" --extension-dir)
-    modes=(plain)
-    if [[ $opcache != module* ]] || vesk_in "$where" test -f "$ext_dir/opcache.so"; then
-        modes+=(opcache)
-    else
-        echo "bench/run.sh: PHP $name has no opcache.so; without opcache only" >&2
-    fi
-    for m in "${modes[@]}"; do
-        flags=(-n -d "extension=$so")
-        if [ "$m" = opcache ]; then
-            mapfile -t opcache_flags < <(vesk_opcache_flags "$opcache")
-            flags+=("${opcache_flags[@]}")
-        fi
+for engine in "${bench_engines[@]}"; do
+    bench_build bench/run.sh "$engine"
+    for m in "${bench_modes[@]}"; do
+        bench_php "$engine" "$m"
         runs=$((runs + 1))
-        echo "bench/run.sh: PHP $name, $m" >&2
-        vesk_in "$where" "${pin[@]}" env VESK_SO="$so" "$php" "${flags[@]}" bench/php/bench.php \
-            "${php_args[@]}" --data="$out/run-$runs.data" >"$out/run-$runs.md"
+        echo "bench/run.sh: PHP ${engine%% *}, $m" >&2
+        read -r name _ <<<"$engine"
+        "${pin[@]}" env VESK_SO="$root/build/php-$name/modules/vesk.so" "${bench_php[@]}" bench/php/bench.php \
+            "${php_args[@]}" --data="$results/run-$runs.tsv" >/dev/null
     done
 done
 
-# PHP 7.4 has JSON only as a module of its own, loaded by its ini files.
-read -r _ formatter_where formatter_php _ <<<"${engines[-1]}"
-formatter=(vesk_in "$formatter_where" "$formatter_php")
-"${formatter[@]}" -n -r 'exit(function_exists("json_decode") ? 0 : 1);' || formatter+=(-d extension=json)
+bench_formatter
+formatter=("${bench_formatter[@]}")
 
 # The C++ benchmark, by each compiler: build/bench/engines.json from the first,
 # engines-WHERE-CXX.json from the others; "LABEL=FILE" each for the tables.
@@ -164,69 +129,24 @@ for compiler in "${compilers[@]}"; do
     engine_runs+=("$label=$bin.json")
 done
 
-# The chart, from the same runs.
-svg=$out/benchmarks.svg
-rm -f "$svg"
+# vesk's classes of other languages against those languages' runtimes
+# (bench/languages/run.sh), into build/bench/results/languages.
+bench/languages/run.sh "${php_args[@]}" --no-page >/dev/null
+
+# The C++ tables, and when and where the runs were made.
+"${formatter[@]}" bench/php/engines_table.php "${engine_runs[@]}" >"$results/engines.md"
 pinned=${VESK_BENCH_CPU:+pinned to CPUs ${VESK_BENCH_CPU}}
-when="${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
-caption="One process per engine and mode, both sides timed in turn in every round. $when"
-if [ "$chart" = 1 ]; then
-    datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/chart_data.php "${datas[@]}" >"$out/ratios.tsv"
-    # Sections named "... against ..." compare with something other than PHP's
-    # own functions (stepping, an empty method call, another vesk class, a
-    # plain PHP port): the tables have them, the chart leaves them out.
-    omit=(--omit-containing " against ")
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "$svg" "$caption" "${omit[@]}"
-    /usr/bin/python3 bench/chart.py "$out/ratios.tsv" "${svg%.svg}.png" "$caption" "${omit[@]}"
-fi
+{
+    echo "when: ${cpu:-unknown CPU}, $cores cores${pinned:+, $pinned}; $mode of bench/run.sh, $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "seconds: $(($(date +%s) - started))"
+} >"$results/run.txt"
 
-# The report, on stdout and in build/bench/results.md.
-report() {
-    echo "# vesk benchmarks"
-    echo
-    echo "$when."
-    echo
-    if [ -f "$svg" ]; then
-        echo "![vesk's time relative to PHP's own functions, per case, PHP version and mode](benchmarks.svg)"
-        echo
-    fi
-    echo "Each run is one process per engine and mode. Ratio: median over the rounds of vesk's time / the time of"
-    echo "what it is compared with, both sides timed in turn in every round; in brackets the lowest and the highest"
-    echo "round, the spread of the figure."
-    echo
-    local datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/summary.php "${datas[@]}"
-    for i in $(seq 1 "$runs"); do
-        echo
-        echo "<details><summary>$(sed -n '1s/^### //p' "$out/run-$i.md"): times and every round</summary>"
-        echo
-        sed '1,2d' "$out/run-$i.md"
-        echo
-        echo "</details>"
-    done
-    echo
-    "${formatter[@]}" bench/php/engines_table.php "${engine_runs[@]}"
-    echo
-    echo "_bench/run.sh took $(($(date +%s) - started)) s._"
-}
-report | tee "$results"
-
-# The results page's copy, between its two bench markers, and the chart beside it.
+# The report, from the runs; a full run's runs become the published ones, in
+# bench/results, and the page is made from them.
 if [ "$quick" = 0 ]; then
-    page=docs/benchmarks.md
-    awk -v results="$results" '
-        /<!-- bench:start -->/ { print; while ((getline line < results) > 0) if (line !~ /^# /) print line; skip = 1; next }
-        /<!-- bench:end -->/ { skip = 0 }
-        !skip' "$page" >"$out/benchmarks.md" && mv "$out/benchmarks.md" "$page"
-    cp "$svg" docs/benchmarks.svg
-    datas=()
-    for i in $(seq 1 "$runs"); do datas+=("$out/run-$i.data"); done
-    "${formatter[@]}" bench/php/readme_summary.php "$when" "${datas[@]}" >"$out/readme.md"
-    awk -v figures="$out/readme.md" '
-        /<!-- bench:readme:start -->/ { print; while ((getline line < figures) > 0) print line; skip = 1; next }
-        /<!-- bench:readme:end -->/ { skip = 0 }
-        !skip' README.md >"$out/README.md" && mv "$out/README.md" README.md
+    rm -rf bench/results
+    cp -r "$results" bench/results
+    bench/render.sh --page bench/results
+else
+    bench/render.sh "$results"
 fi

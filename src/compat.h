@@ -5,6 +5,7 @@
 #define VESK_COMPAT_H
 
 #include "php.h"
+#include "zend_exceptions.h"
 #include "zend_execute.h"
 
 #include "rng.h"
@@ -51,21 +52,89 @@
     } while (0)
 #endif
 
+/* A value that a method of another language's API refuses, with that
+ * language's message: PHP 8 throws ValueError; 7.4, which has no such class,
+ * warns as its own functions do there. The method then returns, its result
+ * left null. */
+ZEND_COLD inline void vesk_value_error(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+ZEND_COLD inline void vesk_value_error(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    zend_throw_exception(zend_ce_value_error, ZSTR_VAL(message), 0);
+#else
+    php_error_docref(nullptr, E_WARNING, "%s", ZSTR_VAL(message));
+#endif
+    zend_string_release(message);
+}
+
+/* A value of a type such a method does not take: TypeError on PHP 8; on 7.4
+ * as its parameter parsing reports it, a warning in weak mode, a TypeError
+ * under strict_types. The method then returns, its result left null. */
+ZEND_COLD inline void vesk_type_error(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+ZEND_COLD inline void vesk_type_error(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID < 80000
+    if (!ZEND_ARG_USES_STRICT_TYPES()) {
+        php_error_docref(nullptr, E_WARNING, "%s", ZSTR_VAL(message));
+        zend_string_release(message);
+        return;
+    }
+#endif
+    zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
+    zend_string_release(message);
+}
+
+/* A constructor that cannot seed throws on every version, so that no object
+ * that cannot draw is handed out (one whose constructor never runs is
+ * another matter). Every constructor parses its arguments with
+ * VESK_SEED_PARAMETERS_START and reports a seed it refuses with
+ * vesk_seed_type_error() or vesk_seed_value_error(). PHP 8 throws for each:
+ * ArgumentCountError, TypeError, ValueError. 7.4's parsing throws the first
+ * two, in its own wording, when asked to (ZEND_PARSE_PARAMS_THROW); for a
+ * value outside the class's seeds 7.4, which has no ValueError, throws its
+ * PHP 8 parent, Error, with the same message, so that `catch (\Error $e)`
+ * holds on both. */
+#if PHP_VERSION_ID >= 80000
+#define VESK_SEED_PARAMETERS_START(min_num_args, max_num_args) ZEND_PARSE_PARAMETERS_START(min_num_args, max_num_args)
+#else
+#define VESK_SEED_PARAMETERS_START(min_num_args, max_num_args) \
+    ZEND_PARSE_PARAMETERS_START_EX(ZEND_PARSE_PARAMS_THROW, min_num_args, max_num_args)
+#endif
+
 /* A seed of a type the constructor does not take, int (and string where
- * with_string), which it takes as it is, without conversions: PHP 8 throws
- * TypeError with its parameter parsing's wording; 7.4 reports as its
- * parsing does there, a warning in weak mode (the call returns), a
- * TypeError in strict mode. */
+ * with_string), which it takes as it is, without conversions. */
 inline void vesk_seed_type_error(zval *seed, bool with_string)
 {
 #if PHP_VERSION_ID >= 80000
     zend_wrong_parameter_type_error(1, with_string ? Z_EXPECTED_STRING_OR_LONG : Z_EXPECTED_LONG, seed);
 #else
     if (with_string) {
-        zend_wrong_parameter_class_error(1, const_cast<char *>("string or int"), seed);
+        zend_wrong_parameter_class_exception(1, const_cast<char *>("string or int"), seed);
     } else {
-        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
+        zend_wrong_parameter_type_exception(1, Z_EXPECTED_LONG, seed);
     }
+#endif
+}
+
+/* A seed of the right type outside the class's seeds: "...::__construct():
+ * Argument #1 ($seed) " message. */
+inline void vesk_seed_value_error(const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_argument_value_error(1, "%s", message);
+#else
+    const char *space;
+    const char *class_name = get_active_class_name(&space);
+    zend_throw_error(nullptr, "%s%s%s(): Argument #1 ($seed) %s", class_name, space, get_active_function_name(),
+                     message);
 #endif
 }
 
@@ -120,6 +189,38 @@ inline void vesk_readonly_error(zend_property_info *info) { zend_readonly_proper
 #else
 inline bool vesk_property_readonly(const zend_property_info *) { return false; }
 inline void vesk_readonly_error(zend_property_info *) {}
+#endif
+
+/* The engine's error callback, which reports what no user error handler
+ * took (zend_error_cb): its parameters, a call of another callback with
+ * them, and the report raised again through zend_error(), which offers it
+ * to the user's handler first. The file is a zend_string from 8.1; before 8.0
+ * the message comes as a format and its arguments. */
+#if PHP_VERSION_ID >= 80000
+#if PHP_VERSION_ID >= 80100
+using vesk_error_file = zend_string *;
+#else
+using vesk_error_file = const char *;
+#endif
+#define VESK_ERROR_CB_PARAMETERS int type, vesk_error_file file, const uint32_t line, zend_string *message
+#define VESK_ERROR_CB_ARGUMENTS type, file, line, message
+inline void vesk_error_raise_again(VESK_ERROR_CB_PARAMETERS)
+{
+#if PHP_VERSION_ID >= 80100
+    zend_error_zstr_at(type, file, line, message);
+#else
+    zend_error_at(type, file, line, "%s", ZSTR_VAL(message));
+#endif
+}
+#else
+#define VESK_ERROR_CB_PARAMETERS int type, const char *file, const uint32_t line, const char *format, va_list args
+#define VESK_ERROR_CB_ARGUMENTS type, file, line, format, args
+inline void vesk_error_raise_again(VESK_ERROR_CB_PARAMETERS)
+{
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    zend_error_at(type, file, line, "%s", ZSTR_VAL(message));
+    zend_string_release(message);
+}
 #endif
 
 /* PHP 8.5 clones with properties, clone($object, [...]), through the

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 /* One raw draw as a Randomizer takes it: the value and how many of its low
  * bytes are uniform. */
@@ -73,6 +74,21 @@ inline double vesk_float53(Raw raw)
         have += draw.size;
     } while (have < sizeof bits);
     return static_cast<double>(bits >> 11) * 0x1p-53;
+}
+
+/* A double's IEEE 754 bits, and back: how a state of integers holds a float. */
+inline uint64_t vesk_bits_of_double(double d)
+{
+    uint64_t bits;
+    memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+inline double vesk_double_of_bits(uint64_t bits)
+{
+    double d;
+    memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
 /* A 64-bit draw: the native one, else two 32-bit draws, the first high. */

@@ -3,6 +3,7 @@
 
 #include "ext/standard/info.h"
 #include "vesk_arginfo.h"
+#include "common/parser_reports.h"
 
 zend_class_entry *vesk_ce_VESK_RNGInterface = nullptr;
 
@@ -41,11 +42,13 @@ static PHP_MINIT_FUNCTION(vesk)
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif
+    vesk_parser_reports_startup();
     return SUCCESS;
 }
 
 static PHP_MSHUTDOWN_FUNCTION(vesk)
 {
+    vesk_parser_reports_shutdown();
     return SUCCESS;
 }
 

@@ -7,8 +7,8 @@
  *   php -n -d extension=vesk.so bench.php [--quick] [--rounds=N] [--ms=N] [--filter=REGEX] [--data=FILE]
  *
  * Prints a Markdown section for this PHP version and mode (opcache, JIT) and,
- * with --data, writes the ratios to FILE, serialized (PHP 7.4 may lack JSON),
- * for bench/php/summary.php. The empty method call is an internal method that
+ * with --data, writes the run to FILE (runs.inc has the format) for the
+ * tools that make the results page. The empty method call is an internal method that
  * does nothing but return a member, SplFixedArray::getSize(). The peak-memory
  * check runs in child processes of the same PHP binary with the module named
  * by the environment variable VESK_SO, so that nothing else moves the peak.
@@ -17,6 +17,9 @@
  * A section named "... against ..." compares with something other than PHP's
  * own functions; the chart and README.md's figures leave those out.
  */
+
+require __DIR__ . '/runs.inc';
+require __DIR__ . '/section.inc';
 
 ini_set('memory_limit', '-1');
 gc_disable();
@@ -432,9 +435,10 @@ function method_batch($g, string $method): callable
 
 /* The classes of other languages' generators: each method against
  * MT19937's same method, and against the plain PHP port of the algorithm
- * (tests/lib/languages.inc, tests/lib/python_ports.inc). The empty method
- * call against the port's cheapest methods shows the least any method call
- * costs next to them. */
+ * (tests/lib/languages.inc, tests/lib/python_ports.inc). Against MT19937 no
+ * goal: a class costs what its language's rule draws (docs/benchmarks.md,
+ * "Reading the figures"). The empty method call against the port's cheapest
+ * methods shows the least any method call costs next to them. */
 require_once __DIR__ . '/../../tests/lib/languages.inc';
 $mt = new VESK\MT19937(SEED);
 $ported = ['next()', 'next64()', 'nextFloat()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'];
@@ -449,7 +453,7 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
             continue;
         }
         add_case('Other languages: against MT19937', "`$class::$method`", method_batch($g, $method),
-                 "`MT19937::$method`", method_batch($mt, $method), 'vesk ≤ 1.2× MT19937', 10);
+                 "`MT19937::$method`", method_batch($mt, $method), RUN_NO_GOAL, 10);
         if (in_array($method, $ported, true)) {
             add_case('Other languages: against the plain PHP port', "`$class::$method`", method_batch($g, $method),
                      "`$portClass::$method`", method_batch($port, $method), 'vesk ≤ 0.1× port', 10);
@@ -457,7 +461,7 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
     }
     $own = shuffle_batch($packed1k, 0, function (array &$a) use ($g): void { $g->shuffle($a); });
     add_case('Other languages: against MT19937', "`$class::shuffle()`, 10^3 integers", $own,
-             '`MT19937::shuffle()`', shuffle_batch($packed1k, 0, $vshuffle), 'vesk ≤ 1.2× MT19937');
+             '`MT19937::shuffle()`', shuffle_batch($packed1k, 0, $vshuffle), RUN_NO_GOAL);
     add_case('Other languages: against the plain PHP port', "`$class::shuffle()`, 10^3 integers", $own,
              "`$portClass::shuffle()`",
              shuffle_batch($packed1k, 0, function (array &$a) use ($port): void { $a = ref_shuffled($port, $a); }),
@@ -465,7 +469,7 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
     $bytes1k = substr($bytes1m, 0, 1000);
     add_case('Other languages: against MT19937', "`$class::strShuffle()`, 10^3 bytes",
              method_batch($g, "strShuffle('$bytes1k')"), '`MT19937::strShuffle()`',
-             method_batch($mt, "strShuffle('$bytes1k')"), 'vesk ≤ 1.2× MT19937', 10);
+             method_batch($mt, "strShuffle('$bytes1k')"), RUN_NO_GOAL, 10);
     foreach (['next()', 'next64()', 'nextFloat()'] as $method) {
         add_case('Other languages: the empty call against the plain PHP port', 'empty `SplFixedArray::getSize()`',
                  method_batch($empty, 'getSize()'), "`$portClass::$method`", method_batch($port, $method),
@@ -527,13 +531,6 @@ function calibrate(callable $batch, float $targetNs): int
     }
 }
 
-function median(array $xs): float
-{
-    sort($xs);
-    $k = count($xs);
-    return $k % 2 ? $xs[intdiv($k, 2)] : ($xs[$k / 2 - 1] + $xs[$k / 2]) / 2;
-}
-
 $started = hrtime(true);
 $counts = [];
 foreach ($cases as $i => $c) {
@@ -565,27 +562,15 @@ function memory_child(string $side): ?array
 $memory = $filter === null && getenv('VESK_SO') ? ['vesk' => memory_child('vesk'), 'builtin' => memory_child('builtin')] : [];
 $elapsed = (hrtime(true) - $started) / 1e9;
 
-/* Report. */
-function fmt_time(float $ns): string
+/* Report. A goal is "vesk ≤ N× ..." or "vesk < N× ...", or RUN_NO_GOAL: the
+ * ratio is shown for what it explains, and judged against nothing. */
+function goal_limit(string $goal): ?array
 {
-    if ($ns < 1e3) {
-        return sprintf('%.1f ns', $ns);
+    if ($goal === RUN_NO_GOAL) {
+        return null;
     }
-    if ($ns < 1e6) {
-        return sprintf('%.2f µs', $ns / 1e3);
-    }
-    return sprintf('%.2f ms', $ns / 1e6);
-}
-
-function goal_limit(string $goal): array
-{
     preg_match('/([<≤]) ([0-9.]+)×/u', $goal, $m);
     return [$m[1] === '<', (float)$m[2]];
-}
-
-function fmt_bytes(int $b): string
-{
-    return $b >= 1 << 20 ? sprintf('%.1f MiB', $b / (1 << 20)) : ($b >= 1024 ? sprintf('%.1f KiB', $b / 1024) : "$b B");
 }
 
 /* The machine's cores, not the ones this process may run on (taskset). */
@@ -604,61 +589,22 @@ if ($status && $status['opcache_enabled']) {
     $mode = empty($status['jit']['on']) ? 'opcache' : 'opcache, ' . ini_get('opcache.jit') . ' JIT';
 }
 
-printf("### PHP %s%s, %s\n\n", PHP_VERSION, PHP_ZTS ? ' (ZTS)' : '', $mode);
-printf("%s, %s cores. ", $cpu, $cores);
-printf("%d rounds, batches of about %s. Time: median per operation, the benchmark loop included (the same on both " .
-       "sides). Ratio: median over the rounds of vesk's time / the other's, rounded to two places as judged against the goal; " .
-       "min–max in brackets.\n\n", $rounds, fmt_time($targetNs));
-$misses = [];
 $results = [];
-$section = null;
 foreach ($cases as $i => $c) {
-    if ($c['section'] !== $section) {
-        $section = $c['section'];
-        echo ($i ? "\n" : ''), "**$section**\n\n";
-        echo "| vesk | time | compared with | time | ratio | goal | |\n";
-        echo "|---|--:|---|--:|--:|---|:-:|\n";
-    }
     $v = $times[$i]['vesk'];
     $a = $times[$i]['anchor'];
     $ratios = array_map(function ($x, $y) { return $x / $y; }, $v, $a);
     $ratio = round(median($ratios), 2); // as printed: finer differences are noise here
-    [$strict, $limit] = goal_limit($c['goal']);
-    $ok = $strict ? $ratio < $limit : $ratio <= $limit;
-    if (!$ok) {
-        $misses[] = "{$c['label']} vs {$c['anchorLabel']} ({$section}): " . sprintf('%.2f×', $ratio);
-    }
-    $results[] = ['section' => $section, 'label' => $c['label'], 'anchor' => $c['anchorLabel'], 'goal' => $c['goal'],
-                  'ratio' => $ratio, 'median' => median($ratios), 'min' => min($ratios), 'max' => max($ratios),
-                  'ok' => $ok];
-    printf("| %s | %s | %s | %s | %.2f× [%.2f–%.2f] | %s | %s |\n", $c['label'], fmt_time(median($v)),
-           $c['anchorLabel'], fmt_time(median($a)), $ratio, min($ratios), max($ratios), $c['goal'],
-           $ok ? '✓' : '✗');
+    $limit = goal_limit($c['goal']);
+    $ok = $limit === null ? null : ($limit[0] ? $ratio < $limit[1] : $ratio <= $limit[1]);
+    $results[] = ['section' => $c['section'], 'label' => $c['label'], 'anchor' => $c['anchorLabel'],
+                  'goal' => $c['goal'], 'vesk_ns' => median($v), 'anchor_ns' => median($a), 'ratio' => $ratio,
+                  'median' => median($ratios), 'min' => min($ratios), 'max' => max($ratios), 'ok' => $ok];
 }
-
-if ($memory) {
-    echo "\n**Peak memory, in-place `shuffle()` of a fresh, unshared array of 10^6 integers**\n\n";
-    echo "| | array | peak added by the call | goal | |\n|---|--:|--:|---|:-:|\n";
-    foreach ($memory as $side => $m) {
-        if ($m === null) {
-            printf("| %s | — | — | | ✗ (child failed) |\n", $side);
-            continue;
-        }
-        [$arrayBytes, $slack, $extra] = $m;
-        $goal = $side === 'vesk' ? 'nothing beyond the array' : '';
-        $ok = $side !== 'vesk' || $extra === 0;
-        if (!$ok) {
-            $misses[] = 'shuffle() peak memory: ' . fmt_bytes($extra) . ' added';
-        }
-        printf("| %s | %s | %s%s | %s | %s |\n", $side === 'vesk' ? '`MT19937::shuffle()`' : '`shuffle()`',
-               fmt_bytes($arrayBytes), fmt_bytes($extra), $slack ? sprintf(' (peak was %s above usage before)', fmt_bytes($slack)) : '',
-               $goal, $side === 'vesk' ? ($ok ? '✓' : '✗') : '');
-    }
-}
-
-echo "\n", $misses ? 'Goals missed: ' . count($misses) . "\n\n- " . implode("\n- ", $misses) . "\n" : "All goals hold.\n";
-printf("\n_bench.php ran for %.1f s._\n", $elapsed);
-
+$run = ['php' => PHP_VERSION . (PHP_ZTS ? ' (ZTS)' : ''), 'mode' => $mode, 'cpu' => $cpu, 'cores' => $cores,
+        'rounds' => $rounds, 'batch_ns' => $targetNs, 'seconds' => sprintf('%.1f', $elapsed), 'memory' => $memory,
+        'cases' => $results];
+echo run_markdown($run);
 if ($dataFile !== null) {
-    file_put_contents($dataFile, serialize(['php' => PHP_VERSION, 'mode' => $mode, 'cases' => $results]));
+    write_run($dataFile, $run);
 }

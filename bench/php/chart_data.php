@@ -5,7 +5,7 @@
  * per case its section, label and anchor (Markdown backticks removed) and,
  * per run, "ratio min max" or "-" where the run lacks the case.
  *
- *   php chart_data.php RUN.data... > ratios.tsv
+ *   php chart_data.php RUN.tsv... > ratios.tsv
  */
 
 require __DIR__ . '/runs.inc';

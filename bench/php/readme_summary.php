@@ -5,7 +5,7 @@
  * lowest and highest over the engines and modes, how many of the other
  * comparisons with PHP's own functions vesk is faster in, and the slowest.
  *
- *   php readme_summary.php "WHEN AND WHERE" RUN.data...
+ *   php readme_summary.php "WHEN AND WHERE" RUN.tsv...
  */
 
 require __DIR__ . '/runs.inc';

@@ -3,9 +3,10 @@
  * One Markdown table of the ratios of several bench.php runs (their --data
  * files): a row per case, a column per engine and mode, each cell the median
  * ratio vesk / the other side with the range over the rounds, ✗ where the goal is
- * missed. A case a run does not have is shown as —.
+ * missed. A case a run does not have is shown as —; goals.php says what
+ * each goal was and where it was met.
  *
- *   php summary.php RUN.data...
+ *   php summary.php RUN.tsv...
  */
 
 require __DIR__ . '/runs.inc';
@@ -25,7 +26,6 @@ foreach ($runs as $r => $run) {
 $head = array_map('run_name', $runs);
 echo '| vesk | compared with | goal | ', implode(' | ', $head), " |\n";
 echo '|---|---|---|', str_repeat('--:|', count($runs)), "\n";
-$misses = 0;
 $section = null;
 foreach ($rows as $row) {
     $case = $row['case'];
@@ -40,9 +40,7 @@ foreach ($rows as $row) {
             $cells[] = '—';
             continue;
         }
-        $misses += $c['ok'] ? 0 : 1;
-        $cells[] = sprintf('%.2f (%.2f–%.2f)%s', $c['ratio'], $c['min'], $c['max'], $c['ok'] ? '' : ' ✗');
+        $cells[] = sprintf('%.2f (%.2f–%.2f)%s', $c['ratio'], $c['min'], $c['max'], $c['ok'] === false ? ' ✗' : '');
     }
     printf("| %s | %s | %s | %s |\n", $case['label'], $case['anchor'], $case['goal'], implode(' | ', $cells));
 }
-echo "\n", $misses ? "Goals missed: $misses (marked ✗).\n" : "Every goal holds in every run.\n";

@@ -3,9 +3,11 @@
  * property its name stands for, also under a plain name where the property
  * is protected or private, or else a dynamic property. Every member is
  * checked against where it goes before any is stored: a declared type must
- * take the value as it is, a readonly property that is set already keeps
- * its value (a member may only repeat it), and a mangled name must be well
- * formed. */
+ * take the value as it is, a readonly property takes one value (that it
+ * holds, or the first member's for it: a member may only repeat it), and a
+ * mangled name must be well formed. Nothing of the members is changed: a value converted to a
+ * property's type is a copy, for the members may be a literal, immutable
+ * array. */
 #include "common/payload.h"
 
 #include "zend_exceptions.h"
@@ -19,6 +21,7 @@ struct member_target {
     zend_property_info *info; /* null for a dynamic property */
     zval *slot;
     zend_string *name; /* of a dynamic property, held */
+    zval value;        /* what is stored: the member's value, or its conversion to the declared type; held */
     bool kept;         /* a readonly property that holds the value already */
 };
 
@@ -49,9 +52,13 @@ zend_property_info *declared_under_other_name(zend_object *object, zend_string *
 
 /* Finds where a member goes; false, with an error pending where the reason
  * is not plain, when it can go nowhere. */
-bool find_target(zend_object *object, HashTable *properties, zend_string *name, member_target *target)
+bool find_target(zend_object *object, HashTable *properties, zend_string *name, zval *value, member_target *target)
 {
-    *target = {nullptr, nullptr, name, false};
+    target->info = nullptr;
+    target->slot = nullptr;
+    target->name = name;
+    ZVAL_COPY(&target->value, value);
+    target->kept = false;
     zval *entry = zend_hash_find(properties, name);
     if (entry && Z_TYPE_P(entry) == IS_INDIRECT) {
         target->slot = Z_INDIRECT_P(entry);
@@ -78,19 +85,10 @@ bool find_target(zend_object *object, HashTable *properties, zend_string *name, 
     return true;
 }
 
-/* Whether value may be stored in the declared property: leaves the engine's
- * TypeError or readonly Error pending when not. A readonly property takes no
- * reference, which could change it later. */
-bool value_fits(member_target *target, zval *value)
+/* Whether value suits the declared type, converted as the engine converts
+ * it there: leaves the engine's TypeError pending when not. */
+bool type_fits(zend_property_info *info, zval *value)
 {
-    zend_property_info *info = target->info;
-    if (vesk_property_readonly(info) && (!Z_ISUNDEF_P(target->slot) || Z_ISREF_P(value))) {
-        target->kept = !Z_ISREF_P(value) && zend_is_identical(target->slot, value);
-        if (!target->kept) {
-            vesk_readonly_error(info);
-        }
-        return target->kept;
-    }
     if (!ZEND_TYPE_IS_SET(info->type)) {
         return true;
     }
@@ -113,22 +111,62 @@ bool value_fits(member_target *target, zval *value)
     return fits && !converted;
 }
 
-/* Stores value at the target. The value it replaces is kept in released, to
+/* Where a restore keeps the value a member gives each readonly property,
+ * one place per declared property, made when the first is met. */
+zval **earlier_value(zend_object *object, zval ***values, const zend_property_info *info)
+{
+    if (!*values) {
+        *values = static_cast<zval **>(ecalloc(object->ce->default_properties_count, sizeof(zval *)));
+    }
+    return &(*values)[OBJ_PROP_TO_NUM(info->offset)];
+}
+
+/* Whether the target's value may be stored in the declared property: leaves
+ * the engine's TypeError or readonly Error pending when not. A readonly
+ * property (earlier is then where this restore keeps the value a member gave
+ * it) takes one value, the one it holds or else the first its members give,
+ * which a later member under another of its names may only repeat; and no
+ * reference, which could change it later. */
+bool value_fits(member_target *target, zval **earlier)
+{
+    zend_property_info *info = target->info;
+    zval *value = &target->value;
+    if (earlier) {
+        zval *held = Z_ISUNDEF_P(target->slot) ? *earlier : target->slot;
+        if (held || Z_ISREF_P(value)) {
+            target->kept = held && !Z_ISREF_P(value) && zend_is_identical(held, value);
+            if (!target->kept) {
+                vesk_readonly_error(info);
+            }
+            return target->kept;
+        }
+    }
+    if (!type_fits(info, value)) {
+        return false;
+    }
+    if (earlier) {
+        *earlier = value;
+    }
+    return true;
+}
+
+/* Stores the target's value. The value it replaces is kept in released, to
  * be let go of once every member is stored: its destructor may run then. A
  * reference held by a typed property knows that property, which checks every
  * value assigned through the reference, so the slot lets go of the reference
  * it held and takes hold of the new one, as the engine's assignments do. */
-void store(HashTable *properties, const member_target &target, zval *value, HashTable *released)
+void store(HashTable *properties, member_target &target, HashTable *released)
 {
     if (target.kept) {
         return;
     }
+    zval *value = &target.value;
     zval *slot = target.slot;
     if (!slot) {
         slot = zend_hash_find(properties, target.name);
         if (!slot) {
-            Z_TRY_ADDREF_P(value);
             zend_hash_add_new(properties, target.name, value);
+            ZVAL_UNDEF(value);
             return;
         }
     }
@@ -139,7 +177,8 @@ void store(HashTable *properties, const member_target &target, zval *value, Hash
     if (!Z_ISUNDEF_P(slot)) {
         zend_hash_next_index_insert(released, slot);
     }
-    ZVAL_COPY(slot, value);
+    ZVAL_COPY_VALUE(slot, value);
+    ZVAL_UNDEF(value);
     if (typed && Z_ISREF_P(slot)) {
         ZEND_REF_ADD_TYPE_SOURCE(Z_REF_P(slot), target.info);
     }
@@ -155,16 +194,23 @@ bool vesk_load_members(zend_object *object, HashTable *members)
         return true;
     }
     auto *targets = static_cast<member_target *>(safe_emalloc(count, sizeof(member_target), 0));
+    zval **readonly_values = nullptr;
     uint32_t n = 0;
     bool ok = true;
     zend_ulong index;
     zend_string *key;
     zval *value;
-    ZEND_HASH_FOREACH_KEY_VAL(members, index, key, value) {
+    /* PHP 7.4's $GLOBALS holds the variables of the global scope as
+     * indirect slots. */
+    ZEND_HASH_FOREACH_KEY_VAL_IND(members, index, key, value) {
         /* The engine keeps integer names as strings in a property table. */
         zend_string *name = key ? zend_string_copy(key) : zend_long_to_str(static_cast<zend_long>(index));
         member_target *target = &targets[n++];
-        ok = find_target(object, properties, name, target) && (!target->info || value_fits(target, value));
+        ok = find_target(object, properties, name, value, target);
+        if (ok && target->info) {
+            bool readonly = vesk_property_readonly(target->info);
+            ok = value_fits(target, readonly ? earlier_value(object, &readonly_values, target->info) : nullptr);
+        }
         if (!ok) {
             break;
         }
@@ -172,15 +218,18 @@ bool vesk_load_members(zend_object *object, HashTable *members)
 
     if (ok) {
         HashTable released;
-        zend_hash_init(&released, count, nullptr, ZVAL_PTR_DTOR, 0);
-        uint32_t i = 0;
-        ZEND_HASH_FOREACH_VAL(members, value) {
-            store(properties, targets[i++], value, &released);
-        } ZEND_HASH_FOREACH_END();
+        zend_hash_init(&released, n, nullptr, ZVAL_PTR_DTOR, 0);
+        for (uint32_t i = 0; i < n; i++) {
+            store(properties, targets[i], &released);
+        }
         zend_hash_destroy(&released);
     }
     for (uint32_t i = 0; i < n; i++) {
         zend_string_release(targets[i].name);
+        zval_ptr_dtor(&targets[i].value);
+    }
+    if (readonly_values) {
+        efree(readonly_values);
     }
     efree(targets);
     return ok;

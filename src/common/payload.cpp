@@ -1,7 +1,9 @@
 /* The state payload: "r:", the state integers and "m:", the property table,
- * each in the engine's serialized form and read back with one parse context.
- * A payload is checked whole before anything of it is stored. */
+ * each in the engine's serialized form and read back with one parse context;
+ * nothing follows the table. A payload is checked whole before anything of
+ * it is stored. */
 #include "common/payload.h"
+#include "common/parser_reports.h"
 
 #include "zend_exceptions.h"
 #include "zend_execute.h"
@@ -10,26 +12,35 @@ extern "C" {
 #include "ext/standard/php_var.h"
 }
 
-/* Saves the state, or throws where it is one no restore takes: the state of
- * an object whose constructor never ran. */
-static bool save(zend_object *object, const vesk_state_codec &codec, zend_long *values)
+/* Saves the state, giving how many integers it has, or throws where it is
+ * one no restore takes, the state of an object whose constructor never ran,
+ * and gives 0. */
+static uint32_t save(zend_object *object, const vesk_state_codec &codec, zend_long *values)
 {
-    codec.save(object, values);
+    ZEND_ASSERT(codec.count + codec.optional <= VESK_STATE_MAX);
+    uint32_t n = codec.save(object, values);
     if (codec.reaches && !codec.reaches(values)) {
         zend_throw_exception_ex(nullptr, 0, "Serialization of an unseeded %s is not allowed", ZSTR_VAL(object->ce->name));
-        return false;
+        return 0;
     }
-    return true;
+    return n;
 }
 
-/* Stores an accepted state and its members, if the state is one the
- * generator reaches and the members fit. */
-static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, HashTable *members)
+/* Whether a state of n integers has the integers of a state of the codec. */
+static bool state_size_fits(const vesk_state_codec &codec, uint32_t n)
+{
+    return n == codec.count || (codec.optional && n == codec.count + codec.optional);
+}
+
+/* Stores an accepted state of n integers and its members, if the state is one
+ * the generator reaches and the members fit. */
+static bool restore(zend_object *object, const vesk_state_codec &codec, const zend_long *values, uint32_t n,
+                    HashTable *members)
 {
     if ((codec.reaches && !codec.reaches(values)) || !vesk_load_members(object, members)) {
         return false;
     }
-    codec.load(object, values);
+    codec.load(object, values, n);
     return true;
 }
 
@@ -39,7 +50,8 @@ void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
 
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     zend_long values[VESK_STATE_MAX];
-    if (!save(object, codec, values)) {
+    uint32_t n = save(object, codec, values);
+    if (!n) {
         return;
     }
 
@@ -47,7 +59,7 @@ void vesk_payload_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     smart_str buf = {};
     PHP_VAR_SERIALIZE_INIT(var_hash);
     smart_str_appendl(&buf, "r:", 2);
-    for (uint32_t i = 0; i < codec.count; i++) {
+    for (uint32_t i = 0; i < n; i++) {
         zval value;
         ZVAL_LONG(&value, values[i]);
         php_var_serialize(&buf, &value, &var_hash);
@@ -82,15 +94,6 @@ static bool integer_text_fits(const unsigned char *from, const unsigned char *to
            (length == limit_length && memcmp(digits, limit, limit_length) <= 0);
 }
 
-/* The engine's parser reports some malformed data with notices of its own,
- * and PHP 8.4 deprecates formats serialize() no longer writes; the exception
- * thrown afterwards, or the restored state, is the one report. */
-struct quiet_parser {
-    int saved = EG(error_reporting);
-    quiet_parser() { EG(error_reporting) &= ~(E_NOTICE | E_WARNING | E_DEPRECATED); }
-    ~quiet_parser() { EG(error_reporting) = saved; }
-};
-
 void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &codec)
 {
     char *payload;
@@ -105,34 +108,36 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
     const unsigned char *p = start;
     const unsigned char *max = start + length;
     zend_long values[VESK_STATE_MAX];
+    uint32_t n = 0;
     zval *members = nullptr;
 
     php_unserialize_data_t var_hash;
     PHP_VAR_UNSERIALIZE_INIT(var_hash);
     auto parse = [&] {
-        quiet_parser quiet;
         if (*p != 'r' || *++p != ':') {
             return false;
         }
         p++;
-        for (uint32_t i = 0; i < codec.count; i++) {
+        /* The optional integers follow where the next value is one. */
+        for (; n < codec.count || (n < codec.count + codec.optional && *p == 'i'); n++) {
             const unsigned char *from = p;
             zval *value = var_tmp_var(&var_hash);
             if (!php_var_unserialize(value, &p, max, &var_hash) || Z_TYPE_P(value) != IS_LONG ||
-                !integer_text_fits(from, p) || !codec.accepts(i, Z_LVAL_P(value))) {
+                !integer_text_fits(from, p) || !codec.accepts(n, Z_LVAL_P(value))) {
                 return false;
             }
-            values[i] = Z_LVAL_P(value);
+            values[n] = Z_LVAL_P(value);
         }
-        if (*p != 'm' || *++p != ':') {
+        if (!state_size_fits(codec, n) || *p != 'm' || *++p != ':') {
             return false;
         }
         p++;
         members = var_tmp_var(&var_hash);
-        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY;
+        return php_var_unserialize(members, &p, max, &var_hash) && Z_TYPE_P(members) == IS_ARRAY && p == max;
     };
     zend_object *object = Z_OBJ_P(ZEND_THIS);
-    bool ok = parse();
+    /* The parser's own reports are dropped: the exception is the one. */
+    bool ok = vesk_parse_quietly(parse);
     /* The members live in the context until it is closed, which runs the
      * delayed __wakeup() and __unserialize() of objects among them; one that
      * fails fails the whole payload. */
@@ -142,7 +147,7 @@ void vesk_payload_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_cod
         ZVAL_COPY(&kept, members);
     }
     PHP_VAR_UNSERIALIZE_DESTROY(var_hash);
-    ok = ok && !EG(exception) && restore(object, codec, values, Z_ARRVAL(kept));
+    ok = ok && !EG(exception) && restore(object, codec, values, n, Z_ARRVAL(kept));
     zval_ptr_dtor(&kept);
 
     if (!ok) {
@@ -158,7 +163,8 @@ void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &
 
     zend_object *object = Z_OBJ_P(ZEND_THIS);
     zend_long values[VESK_STATE_MAX];
-    if (!save(object, codec, values)) {
+    uint32_t n = save(object, codec, values);
+    if (!n) {
         return;
     }
 
@@ -166,8 +172,8 @@ void vesk_state_serialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec &
     zval members, state;
     ZVAL_ARR(&members, zend_array_dup(vesk_properties(object)));
     zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &members);
-    array_init_size(&state, codec.count);
-    for (uint32_t i = 0; i < codec.count; i++) {
+    array_init_size(&state, n);
+    for (uint32_t i = 0; i < n; i++) {
         add_next_index_long(&state, values[i]);
     }
     zend_hash_next_index_insert_new(Z_ARRVAL_P(return_value), &state);
@@ -192,16 +198,17 @@ void vesk_state_unserialize(INTERNAL_FUNCTION_PARAMETERS, const vesk_state_codec
     zval *members = zend_hash_index_find(data, 0);
     zval *state = zend_hash_index_find(data, 1);
     bool ok = zend_hash_num_elements(data) == 2 && members && Z_TYPE_P(members) == IS_ARRAY && state &&
-              Z_TYPE_P(state) == IS_ARRAY && zend_hash_num_elements(Z_ARRVAL_P(state)) == codec.count;
+              Z_TYPE_P(state) == IS_ARRAY && state_size_fits(codec, zend_hash_num_elements(Z_ARRVAL_P(state)));
+    uint32_t n = ok ? zend_hash_num_elements(Z_ARRVAL_P(state)) : 0;
     zend_long values[VESK_STATE_MAX];
-    for (uint32_t i = 0; ok && i < codec.count; i++) {
+    for (uint32_t i = 0; ok && i < n; i++) {
         zval *value = zend_hash_index_find(Z_ARRVAL_P(state), i);
         ok = value && Z_TYPE_P(value) == IS_LONG && codec.accepts(i, Z_LVAL_P(value));
         if (ok) {
             values[i] = Z_LVAL_P(value);
         }
     }
-    if (!ok || !restore(object, codec, values, Z_ARRVAL_P(members))) {
+    if (!ok || !restore(object, codec, values, n, Z_ARRVAL_P(members))) {
         vesk_throw_invalid_data(object);
     }
 }

@@ -5,18 +5,25 @@
 
 #include "vesk.h"
 
-/* The largest state: 624 Mersenne Twister words and the words left. */
-constexpr uint32_t VESK_STATE_MAX = 625;
+/* The largest state: 624 Mersenne Twister words, the words left and a
+ * kept Gaussian. */
+constexpr uint32_t VESK_STATE_MAX = 626;
 
-/* How one layout turns its state into integers and back. */
+/* How one layout turns its state into integers and back. A state may end in
+ * optional integers, all of them or none: what a method keeps between calls
+ * (a cached Gaussian), which payloads written before it existed, and states
+ * that keep nothing, do not have. */
 struct vesk_state_codec {
-    uint32_t count;                                        /* integers in the state */
+    uint32_t count;                                        /* integers in every state */
     bool (*accepts)(uint32_t index, zend_long value);      /* may value stand at index? */
-    void (*save)(zend_object *object, zend_long *values);  /* count integers out */
-    void (*load)(zend_object *object, const zend_long *values); /* accepted integers in */
+    /* the state's integers out: count, or count + optional; returns how many */
+    uint32_t (*save)(zend_object *object, zend_long *values);
+    /* n accepted integers in, count or count + optional */
+    void (*load)(zend_object *object, const zend_long *values, uint32_t n);
     /* may the accepted integers stand together? null: any may. A state
      * that may not is neither restored nor saved. */
     bool (*reaches)(const zend_long *values) = nullptr;
+    uint32_t optional = 0; /* integers a state may have after count */
 };
 
 /* Stores members as the object's properties, each where the engine's own

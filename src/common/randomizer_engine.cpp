@@ -164,7 +164,9 @@ static bool vesk_engine_may_clone(const zend_object *generator)
 }
 
 /* An independent engine over a clone of the generator, made by the
- * generator's class as `clone` would make it. */
+ * generator's class as `clone` would make it. The copy's __clone() may give
+ * the source engine another generator: the one being cloned is held until
+ * the clone is made. */
 static zend_object *vesk_engine_clone(zend_object *source)
 {
     zend_object *clone = vesk_engine_create(source->ce);
@@ -174,11 +176,13 @@ static zend_object *vesk_engine_clone(zend_object *source)
         return clone;
     }
     zend_object *generator = Z_OBJ(from->state.generator);
+    GC_ADDREF(generator);
     if (vesk_engine_may_clone(generator)) {
         zend_object *copy = generator->handlers->clone_obj(generator);
         vesk_engine_hold(vesk_engine_of(clone), copy);
         OBJ_RELEASE(copy);
     }
+    OBJ_RELEASE(generator);
     return clone;
 }
 

@@ -83,7 +83,7 @@ static zend_object *vesk_glibcrand_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_GLibCRand, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     auto *g = vesk_block<vesk_glibcrand>(Z_OBJ_P(ZEND_THIS));
@@ -98,16 +98,17 @@ static bool vesk_glibcrand_accepts(uint32_t index, zend_long value)
     return index != 0 || (value >= 0 && value < VESK_GLIBCRAND_WORDS);
 }
 
-static void vesk_glibcrand_save(zend_object *object, zend_long *values)
+static uint32_t vesk_glibcrand_save(zend_object *object, zend_long *values)
 {
     auto *g = vesk_block<vesk_glibcrand>(object);
     values[0] = g->pos;
     for (int i = 0; i < VESK_GLIBCRAND_WORDS; i++) {
         values[i + 1] = g->r[i];
     }
+    return VESK_GLIBCRAND_WORDS + 1;
 }
 
-static void vesk_glibcrand_load(zend_object *object, const zend_long *values)
+static void vesk_glibcrand_load(zend_object *object, const zend_long *values, uint32_t)
 {
     auto *g = vesk_block<vesk_glibcrand>(object);
     g->pos = static_cast<int32_t>(values[0]);

@@ -68,7 +68,7 @@ static zend_object *vesk_java_random_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_JavaRandom, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk_block<vesk_java_random>(Z_OBJ_P(ZEND_THIS))->seed = java::scramble(seed);
@@ -80,12 +80,13 @@ static bool vesk_java_random_accepts(uint32_t, zend_long value)
     return value >= 0 && static_cast<uint64_t>(value) <= java::MASK;
 }
 
-static void vesk_java_random_save(zend_object *object, zend_long *values)
+static uint32_t vesk_java_random_save(zend_object *object, zend_long *values)
 {
     values[0] = static_cast<zend_long>(vesk_block<vesk_java_random>(object)->seed);
+    return 1;
 }
 
-static void vesk_java_random_load(zend_object *object, const zend_long *values)
+static void vesk_java_random_load(zend_object *object, const zend_long *values, uint32_t)
 {
     vesk_block<vesk_java_random>(object)->seed = static_cast<uint64_t>(values[0]);
 }

@@ -6,6 +6,8 @@
  * follow. */
 #include "generators/mt19937_block.h"
 
+#include <cmath>
+
 #include "vesk_arginfo.h"
 
 zend_class_entry *ce_VESK_MT19937 = nullptr;
@@ -129,7 +131,7 @@ static zend_object *vesk_mt19937_clone(vesk_clone_arg source_arg)
 static ZEND_METHOD(VESK_MT19937, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk::mt19937::seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS))->state, static_cast<uint32_t>(seed));
@@ -142,16 +144,17 @@ static bool vesk_mt19937_accepts(uint32_t index, zend_long value)
     return value >= 0 && value <= limit;
 }
 
-static void vesk_mt19937_save(zend_object *object, zend_long *values)
+static uint32_t vesk_mt19937_save(zend_object *object, zend_long *values)
 {
     auto *mt = vesk_block<vesk_mt19937>(object);
     for (int i = 0; i < VESK_MT_WORDS; i++) {
         values[i] = mt->state[i];
     }
     values[VESK_MT_WORDS] = mt->left;
+    return VESK_MT_WORDS + 1;
 }
 
-static void vesk_mt19937_load(zend_object *object, const zend_long *values)
+static void vesk_mt19937_load(zend_object *object, const zend_long *values, uint32_t)
 {
     auto *mt = vesk_block<vesk_mt19937>(object);
     for (int i = 0; i < VESK_MT_WORDS; i++) {
@@ -173,8 +176,35 @@ static bool vesk_mt19937php_reaches(const zend_long *values)
     return vesk::mt19937::table_reloads(values, true);
 }
 
+static bool vesk_mt19937_gauss_accepts(uint32_t index, zend_long value)
+{
+    return index < VESK_MT_WORDS + 1 ? vesk_mt19937_accepts(index, value)
+                                     : std::isfinite(vesk_double_of_bits(static_cast<uint64_t>(value)));
+}
+
+static uint32_t vesk_mt19937_gauss_save(zend_object *object, zend_long *values)
+{
+    auto *mt = vesk_block<vesk_mt19937>(object);
+    uint32_t n = vesk_mt19937_save(object, values);
+    if (mt->has_gauss) {
+        values[n++] = static_cast<zend_long>(vesk_bits_of_double(mt->gauss));
+    }
+    return n;
+}
+
+static void vesk_mt19937_gauss_load(zend_object *object, const zend_long *values, uint32_t n)
+{
+    auto *mt = vesk_block<vesk_mt19937>(object);
+    vesk_mt19937_load(object, values, n);
+    mt->has_gauss = n > VESK_MT_WORDS + 1;
+    mt->gauss = mt->has_gauss ? vesk_double_of_bits(static_cast<uint64_t>(values[VESK_MT_WORDS + 1])) : 0.0;
+}
+
 const vesk_state_codec vesk_mt19937_reachable_codec = {VESK_MT_WORDS + 1, vesk_mt19937_accepts, vesk_mt19937_save,
                                                        vesk_mt19937_load, vesk_mt19937_reaches};
+const vesk_state_codec vesk_mt19937_gauss_codec = {VESK_MT_WORDS + 1,      vesk_mt19937_gauss_accepts,
+                                                   vesk_mt19937_gauss_save, vesk_mt19937_gauss_load,
+                                                   vesk_mt19937_reaches,    1};
 static constexpr vesk_state_codec vesk_mt19937php_codec = {VESK_MT_WORDS + 1, vesk_mt19937_accepts,
                                                            vesk_mt19937_save, vesk_mt19937_load,
                                                            vesk_mt19937php_reaches};

@@ -18,6 +18,10 @@ struct vesk_mt19937 {
     uint32_t cursor;                   /* index of the next word to temper while left > 0 */
     int32_t left;                      /* words left before the next reload */
     vesk_mt_mode mode;
+    /* A Gaussian kept for the next call, where the language keeps one:
+     * PythonRandom's gauss_next, NumPyRandomState's has_gauss and gauss. */
+    bool has_gauss;
+    double gauss;
     vesk_rng *rng;
     zend_object std;
 };
@@ -104,11 +108,23 @@ struct vesk_mt19937_res53_kind : vesk_mt19937_table_kind {
     }
 };
 
+/* Seeding as Python's and NumPy's: a new table, which the next draw
+ * reloads, and no Gaussian kept. */
+inline void vesk_mt19937_restart(vesk_mt19937 *mt)
+{
+    mt->left = 0;
+    mt->cursor = 0;
+    mt->has_gauss = false;
+}
+
 /* The saved state of the MT classes (the 624 table words, then the words
  * left before a reload), where the table must be one the twister reaches:
  * the words the next reload reads (the top bit of word 0 and words 1 to
  * 623) are never all zero, the one state that draws nothing but 0 from then
  * on. */
 extern const vesk_state_codec vesk_mt19937_reachable_codec;
+/* The same, then where one is kept, the kept Gaussian as the integer of its
+ * IEEE 754 bits, a finite double: PythonRandom's and NumPyRandomState's. */
+extern const vesk_state_codec vesk_mt19937_gauss_codec;
 
 #endif

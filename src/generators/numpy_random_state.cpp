@@ -37,12 +37,12 @@ static zend_object *vesk_numpy_random_state_clone(vesk_clone_arg source)
     return vesk_object_clone<vesk_mt19937>(vesk_clone_source(source), vesk_numpy_random_state_create);
 }
 
-/* Seeding, as NumPy's, starts a new table: the next draw reloads it. A seed
+/* Seeding, as NumPy's, starts a new table and keeps no Gaussian. A seed
  * NumPy refuses leaves the object as it was. */
 static ZEND_METHOD(VESK_NumPyRandomState, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -51,15 +51,15 @@ static ZEND_METHOD(VESK_NumPyRandomState, __construct)
         return;
     }
     if (Z_LVAL_P(seed) < 0 || Z_LVAL_P(seed) > vesk::numpy_random_state::SEED_MAX) {
-        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be between 0 and 2**32 - 1");
+        vesk_seed_value_error("must be between 0 and 2**32 - 1");
+        return;
     }
     auto *mt = vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS));
     vesk::mt19937::seed(mt->state, static_cast<uint32_t>(Z_LVAL_P(seed)));
-    mt->left = 0;
-    mt->cursor = 0;
+    vesk_mt19937_restart(mt);
 }
 
-VESK_STATE_METHODS(VESK_NumPyRandomState, vesk_mt19937_reachable_codec)
+VESK_STATE_METHODS(VESK_NumPyRandomState, vesk_mt19937_gauss_codec)
 
 static const zend_function_entry vesk_numpy_random_state_methods[] = {
     ZEND_ME(VESK_NumPyRandomState, __construct, arginfo_class_VESK_NumPyRandomState___construct, ZEND_ACC_PUBLIC)

@@ -42,11 +42,11 @@ static zend_object *vesk_python_random_clone(vesk_clone_arg source)
     return vesk_object_clone<vesk_mt19937>(vesk_clone_source(source), vesk_python_random_create);
 }
 
-/* Seeding, as Python's, starts a new table: the next draw reloads it. */
+/* Seeding, as Python's, starts a new table and keeps no Gaussian. */
 static ZEND_METHOD(VESK_PythonRandom, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -65,11 +65,10 @@ static ZEND_METHOD(VESK_PythonRandom, __construct)
         vesk_seed_type_error(seed, true);
         return;
     }
-    mt->left = 0;
-    mt->cursor = 0;
+    vesk_mt19937_restart(mt);
 }
 
-VESK_STATE_METHODS(VESK_PythonRandom, vesk_mt19937_reachable_codec)
+VESK_STATE_METHODS(VESK_PythonRandom, vesk_mt19937_gauss_codec)
 
 static const zend_function_entry vesk_python_random_methods[] = {
     ZEND_ME(VESK_PythonRandom, __construct, arginfo_class_VESK_PythonRandom___construct, ZEND_ACC_PUBLIC)

@@ -70,7 +70,7 @@ static zend_object *vesk_seedrandom_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_SeedRandom, __construct)
 {
     zval *seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_ZVAL(seed)
     ZEND_PARSE_PARAMETERS_END();
 
@@ -80,7 +80,7 @@ static ZEND_METHOD(VESK_SeedRandom, __construct)
     } else if (Z_TYPE_P(seed) != IS_STRING) {
         vesk_seed_type_error(seed, true);
     } else if (!sr::seed_text(arc4, Z_STRVAL_P(seed), Z_STRLEN_P(seed))) {
-        VESK_ARGUMENT_VALUE_ERROR(1, "seed", "must be valid UTF-8");
+        vesk_seed_value_error("must be valid UTF-8");
     }
 }
 
@@ -122,7 +122,7 @@ static bool vesk_seedrandom_permutation(const zend_long *values)
     return true;
 }
 
-static void vesk_seedrandom_save(zend_object *object, zend_long *values)
+static uint32_t vesk_seedrandom_save(zend_object *object, zend_long *values)
 {
     const sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
     values[0] = arc4.i;
@@ -130,9 +130,10 @@ static void vesk_seedrandom_save(zend_object *object, zend_long *values)
     for (int k = 0; k < sr::WIDTH; k++) {
         values[2 + k] = arc4.s[k];
     }
+    return VESK_SEEDRANDOM_STATE;
 }
 
-static void vesk_seedrandom_load(zend_object *object, const zend_long *values)
+static void vesk_seedrandom_load(zend_object *object, const zend_long *values, uint32_t)
 {
     sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(object)->arc4;
     arc4.i = static_cast<uint8_t>(values[0]);

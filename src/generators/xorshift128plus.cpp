@@ -79,7 +79,7 @@ static zend_object *vesk_xorshift128plus_clone(vesk_clone_arg source)
 static ZEND_METHOD(VESK_XorShift128Plus, __construct)
 {
     zend_long seed;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    VESK_SEED_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(seed)
     ZEND_PARSE_PARAMETERS_END();
     vesk::xorshift128plus::seed(vesk_block<vesk_xorshift128plus>(Z_OBJ_P(ZEND_THIS))->s, static_cast<uint64_t>(seed));
@@ -91,14 +91,15 @@ static bool vesk_xorshift128plus_accepts(uint32_t, zend_long)
     return true;
 }
 
-static void vesk_xorshift128plus_save(zend_object *object, zend_long *values)
+static uint32_t vesk_xorshift128plus_save(zend_object *object, zend_long *values)
 {
     auto *x = vesk_block<vesk_xorshift128plus>(object);
     values[0] = static_cast<zend_long>(x->s[0]);
     values[1] = static_cast<zend_long>(x->s[1]);
+    return 2;
 }
 
-static void vesk_xorshift128plus_load(zend_object *object, const zend_long *values)
+static void vesk_xorshift128plus_load(zend_object *object, const zend_long *values, uint32_t)
 {
     auto *x = vesk_block<vesk_xorshift128plus>(object);
     x->s[0] = static_cast<uint64_t>(values[0]);

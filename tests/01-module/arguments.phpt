@@ -1,5 +1,5 @@
 --TEST--
-Argument errors are the engine's own, return null and draw nothing
+Argument errors are the engine's own, return null (a constructor's throw on every version) and draw nothing
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -17,8 +17,8 @@ $cases = [
     ['arrayRand', [$a, 'x'], engine_error('type', 'arrayRand', 2, 'num', 'int', 'string')],
     ['strShuffle', [], engine_error('count', 'strShuffle', 1, 1, 0)],
     ['strShuffle', [[]], engine_error('type', 'strShuffle', 1, 'string', 'string', 'array')],
-    ['__construct', ['seed'], engine_error('type', '__construct', 1, 'seed', 'int', 'string')],
-    ['__construct', [], engine_error('count', '__construct', 1, 1, 0)],
+    ['__construct', ['seed'], seed_error('type', '__construct', 'int', 'string')],
+    ['__construct', [], seed_error('count', '__construct', 0)],
     ['jump', [], engine_error('count', 'jump', 1, 1, 0)],
     ['jump', [1, 2], engine_error('count', 'jump', 1, 1, 2)],
     ['jump', ['far'], engine_error('type', 'jump', 1, 'advance', 'int', 'string')],

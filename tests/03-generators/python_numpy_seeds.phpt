@@ -1,26 +1,23 @@
 --TEST--
-PythonRandom takes an int or a string seed, NumPyRandomState an int of 0 ... 2^32 - 1; any other seed is an error that draws nothing, leaving a new object unconstructed (it draws 0) and a seeded one where it was; seeding again starts the seed's sequence anew
+PythonRandom takes an int or a string seed, NumPyRandomState an int of 0 ... 2^32 - 1; any other seed throws and draws nothing, leaving no new object and a seeded one where it was; seeding again starts the seed's sequence anew
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
 
-/* The engine's words for a seed of the wrong type: PHP 8 throws; 7.4 warns,
- * and the object, never seeded, draws 0. */
+/* The engine's words for a seed of the wrong type, thrown on every version. */
 function wrong_type(string $class, string $given): string
 {
+    $python = $class === 'VESK\PythonRandom';
     if (PHP_VERSION_ID >= 80000) {
-        $type = $class === 'VESK\PythonRandom' ? 'string|int' : 'int';
-        return "TypeError: $class::__construct(): Argument #1 (\$seed) must be of type $type, $given given";
+        return seed_error('type', "$class::__construct", $python ? 'string|int' : 'int', $given);
     }
-    $type = $class === 'VESK\PythonRandom' ? 'string or int' : 'int';
-    return "Warning: $class::__construct() expects parameter 1 to be $type, " . ($given === 'stdClass' ? 'object' : $given)
-        . " given / 0";
+    return seed_error('type', "$class::__construct", $python ? 'string or int' : 'int',
+        $given === 'stdClass' ? 'object' : $given);
 }
 
 function out_of_range(): string
 {
-    $message = 'VESK\NumPyRandomState::__construct(): Argument #1 ($seed) must be between 0 and 2**32 - 1';
-    return PHP_VERSION_ID >= 80000 ? "ValueError: $message" : "Warning: $message / 0";
+    return seed_error('value', 'VESK\NumPyRandomState::__construct', 'must be between 0 and 2**32 - 1');
 }
 
 $wrong = [[1.0, 'float'], [1.5, 'float'], [null, 'null'], [[7], 'array'], [new stdClass(), 'stdClass']];

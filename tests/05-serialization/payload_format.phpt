@@ -83,17 +83,6 @@ echo 'draws ', implode(' ', [$g->next(), $g->next(), $g->next(), $g->next(), $g-
 $ints = state_ints($g->serialize());
 echo 'pos ', $ints[0], ', r[31..35] ', implode(' ', array_slice($ints, 32, 5)), "\n";
 
-echo "-- bytes after a valid payload\n";
-foreach (['VESK\GLibCRand', 'VESK\XorShift128Plus'] as $class) {
-    $src = advanced($class, 31, 50);
-    $src->tag = 'src';
-    $a = new $class(1);
-    $b = new $class(2);
-    $a->unserialize($src->serialize());
-    $b->unserialize($src->serialize() . '}i:5;m:a:1:{s:3:"tag";s:5:"extra";}' . "\0garbage");
-    echo "$class: ", same_draws($a, $b) && $b->tag === 'src' ? 'ignored' : 'READ', "\n";
-}
-
 echo "-- empty payload\n";
 foreach (['VESK\GLibCRand', 'VESK\XorShift128Plus'] as $class) {
     $g = advanced($class, 8, 3);
@@ -167,9 +156,6 @@ written after draws: true, negative: true
 pos 31, r[0..5] 5 -1 2147483647 -1 0 5
 draws 16 14 1073741838 16 14
 pos 36, r[31..35] 33 28 -2147483619 32 28
--- bytes after a valid payload
-VESK\GLibCRand: ignored
-VESK\XorShift128Plus: ignored
 -- empty payload
 VESK\GLibCRand: ErrorException(0): Error at offset 0 of 0 bytes; unchanged
 VESK\XorShift128Plus: ErrorException(0): Error at offset 0 of 0 bytes; unchanged

@@ -1,5 +1,5 @@
 --TEST--
-PythonRandom and NumPyRandomState save their place exactly, and refuse a malformed state, the table that draws only 0 included, leaving the object as it was
+PythonRandom and NumPyRandomState save their place exactly, and refuse a malformed state (the table that draws only 0, a kept Gaussian that is no finite float), leaving the object as it was
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -32,7 +32,10 @@ foreach (['VESK\PythonRandom' => [7, 'seed'], 'VESK\NumPyRandomState' => [7, 429
     };
     $cases = [
         'a word short' => array_slice($state, 0, 624),
-        'a word more' => array_merge($state, [0]),
+        'two words more' => array_merge($state, [0, 0]),
+        // A 626th integer is a kept Gaussian, a finite double's bits.
+        'an infinite Gaussian kept' => array_merge($state, [0x7FF0000000000000]),
+        'a NaN Gaussian kept' => array_merge($state, [0x7FF8000000000000]),
         'a word of -1' => $with([5 => -1]),
         'a word of 2^32' => $with([5 => 4294967296]),
         'a word a string' => $with([5 => '7']),
@@ -57,7 +60,9 @@ foreach (['VESK\PythonRandom' => [7, 'seed'], 'VESK\NumPyRandomState' => [7, 429
 --EXPECT--
 VESK\PythonRandom: 10 of 10 restored where they were
   a word short: ErrorException: Invalid serialization data for VESK\PythonRandom object
-  a word more: ErrorException: Invalid serialization data for VESK\PythonRandom object
+  two words more: ErrorException: Invalid serialization data for VESK\PythonRandom object
+  an infinite Gaussian kept: ErrorException: Invalid serialization data for VESK\PythonRandom object
+  a NaN Gaussian kept: ErrorException: Invalid serialization data for VESK\PythonRandom object
   a word of -1: ErrorException: Invalid serialization data for VESK\PythonRandom object
   a word of 2^32: ErrorException: Invalid serialization data for VESK\PythonRandom object
   a word a string: ErrorException: Invalid serialization data for VESK\PythonRandom object
@@ -68,7 +73,9 @@ VESK\PythonRandom: 10 of 10 restored where they were
   the top bit of word 0 alone: taken, first draws 570689665 0
 VESK\NumPyRandomState: 10 of 10 restored where they were
   a word short: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
-  a word more: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
+  two words more: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
+  an infinite Gaussian kept: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
+  a NaN Gaussian kept: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
   a word of -1: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
   a word of 2^32: ErrorException: Invalid serialization data for VESK\NumPyRandomState object
   a word a string: ErrorException: Invalid serialization data for VESK\NumPyRandomState object

@@ -10,7 +10,7 @@ check_examples($files);
 ?>
 --EXPECT--
 README.md: every example prints what it shows
-docs/README.md: no examples
+docs/README.md: every example prints what it shows
 docs/benchmarks.md: no examples
 docs/engine.md: every example prints what it shows
 docs/glibcrand.md: every example prints what it shows

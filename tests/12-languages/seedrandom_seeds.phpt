@@ -1,5 +1,5 @@
 --TEST--
-SeedRandom's seed: UTF-8 text at every length of character is the port's, text that is not UTF-8 is a ValueError, a seed neither int nor string a TypeError (PHP 7.4: the usual warning), and the generator keeps its state
+SeedRandom's seed: UTF-8 text at every length of character is the port's, text that is not UTF-8 is a ValueError, a seed neither int nor string a TypeError (on PHP 7.4 too, in its words), and the generator keeps its state
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -20,7 +20,6 @@ foreach ($valid as $label => $text) {
     echo "$label: ", $same ? 'as the port' : 'DIFFERS', "\n";
 }
 
-$message = 'VESK\SeedRandom::__construct(): Argument #1 ($seed) must be valid UTF-8';
 $invalid = [
     'a lone continuation byte' => "\x80", 'the byte FF' => "ab\xff", 'an overlong NUL' => "\xc0\x80",
     'an overlong slash in three bytes' => "\xe0\x80\xaf", 'a surrogate, U+D800' => "\xed\xa0\x80",
@@ -29,13 +28,11 @@ $invalid = [
 ];
 $wrong = ['float' => 1.5, 'integral float' => 2.0, 'null' => null, 'bool' => true, 'array' => [1], 'object' => new stdClass()];
 
-$want = function (string $kind, string $type) use ($message) {
+$want = function (string $kind, string $type) {
     if ($kind === 'value') {
-        return PHP_VERSION_ID >= 80000 ? "ValueError: $message" : "Warning: $message / NULL";
+        return seed_error('value', 'VESK\SeedRandom::__construct', 'must be valid UTF-8');
     }
-    return PHP_VERSION_ID >= 80000
-        ? "TypeError: VESK\\SeedRandom::__construct(): Argument #1 (\$seed) must be of type string|int, $type given"
-        : "Warning: VESK\\SeedRandom::__construct() expects parameter 1 to be string or int, $type given / NULL";
+    return seed_error('type', 'VESK\SeedRandom::__construct', PHP_VERSION_ID >= 80000 ? 'string|int' : 'string or int', $type);
 };
 $cases = [];
 foreach ($invalid as $label => $text) {

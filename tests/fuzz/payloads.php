@@ -353,7 +353,8 @@ function fz_model_payload(string $class, string $s): array
     if ($read[0] === 'fail') {
         return ['fail', $read[1] === null ? null : $p + $read[1]];
     }
-    if (!is_array($read[1]) || !fz_names_ok($read[1]) || !fz_reachable($class, $ints)) {
+    // Nothing may follow the members.
+    if (!is_array($read[1]) || $p + $read[2] < $n || !fz_names_ok($read[1]) || !fz_reachable($class, $ints)) {
         return ['fail', $p + $read[2]];
     }
     return ['ok', $ints, $read[1]];

@@ -3,7 +3,7 @@
 # reproduce other languages' generators, which the repository keeps in
 # tests/12-languages, so that the suite needs none of them: CPython's random
 # and NumPy's RandomState (Debian's python3 and python3-numpy,
-# tests/tools/python_oracle.py), the JDK's java.util.Random (Debian's
+# tests/tools/python_oracle.py and numpy_oracle.py, over table_format.py), the JDK's java.util.Random (Debian's
 # openjdk-17-jdk-headless, tests/tools/JavaRandomOracle.java) and the npm
 # package seedrandom 3.0.5 under node (Debian's nodejs and npm,
 # tests/tools/seedrandom_oracle.js). tests/lib/tables.inc describes the
@@ -14,7 +14,8 @@
 # Installs what is missing through apt (as root; otherwise it prints the
 # command), the package from npm into the shared cache (scripts/lib/cache.sh),
 # outside the checkout. Ends with one line that names each table and whether
-# it holds.
+# it holds, and one of tests/tools/numpy_dtypes.py, which holds NumPy's other
+# randint() dtypes to what docs/numpyrandomstate.md says of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib/apt-install.sh"
@@ -57,14 +58,16 @@ flock -u 9
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+tables_asked=()
 oracle() { # oracle TABLE COMMAND...: the runtime's table into $out/TABLE.table
     local table=$1
     shift
+    tables_asked+=("$table")
     "$@" >"$out/$table.table" 2>"$out/$table.log" ||
         { cat "$out/$table.log" >&2; echo "language-tables: the oracle of $table failed: $*" >&2; rm -f "$out/$table.table"; }
 }
-oracle python_random "$python" "$tools/python_oracle.py" random
-oracle numpy_random_state "$python" "$tools/python_oracle.py" numpy
+oracle python_random "$python" "$tools/python_oracle.py"
+oracle numpy_random_state "$python" "$tools/numpy_oracle.py"
 oracle java_random java "$tools/JavaRandomOracle.java"
 oracle seedrandom node "$tools/seedrandom_oracle.js" "$package"
 
@@ -72,7 +75,7 @@ echo "language-tables: $("$python" -c 'import sys, numpy; print("CPython", sys.v
     "$(java -version 2>&1 | head -n1), node $(node --version), seedrandom $seedrandom_version"
 status=0
 verdicts=
-for table in python_random numpy_random_state java_random seedrandom; do
+for table in "${tables_asked[@]}"; do
     new=$out/$table.table kept=$tables/$table.table
     if [ ! -f "$new" ]; then
         verdicts+="${verdicts:+, }$table: its oracle failed"
@@ -89,4 +92,6 @@ for table in python_random numpy_random_state java_random seedrandom; do
     fi
 done
 echo "language-tables: $verdicts"
+# What docs/numpyrandomstate.md says of randint()'s other dtypes, held to NumPy.
+"$python" "$tools/numpy_dtypes.py" || status=1
 exit "$status"

@@ -972,7 +972,9 @@ bool state_draws(zval *g)
     if (instanceof_function(ce, c.vesk[4])) {
         return v.size() != 2 || vesk::xorshift128plus::state_draws(uint64_t(v[0]), uint64_t(v[1]));
     }
-    return v.size() != 625 || vesk::mt19937::table_reloads(v.data(), instanceof_function(ce, c.vesk[2]));
+    /* 625 integers, or 626 with a kept Gaussian. */
+    return (v.size() != 625 && v.size() != 626) ||
+           vesk::mt19937::table_reloads(v.data(), instanceof_function(ce, c.vesk[2]));
 }
 
 void collect(zval *v, std::vector<zval> &found, int depth);
