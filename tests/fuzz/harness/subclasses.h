@@ -52,7 +52,7 @@ class Strict extends \VESK\MT19937PHP {
     public function __construct(int $seed) { parent::__construct($seed); $this->id = $seed & 0xff; }
 }
 /* Typed properties that convert an integer to a float (all but $w, which
- * takes it as it is), one of them readonly. */
+ * takes it as it is, and $once, which takes anything once). */
 class Floating extends \VESK\MT19937 {
     public float $f = 0.0;
     public ?float $nf = null;
@@ -60,6 +60,7 @@ class Floating extends \VESK\MT19937 {
     public float|bool $fb = false;
     public int|float|null $w = null;
     public readonly float $rf;
+    public readonly mixed $once;
 }
 
 /* What user code run from inside vesk saw. The targets set $level to the

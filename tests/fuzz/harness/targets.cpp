@@ -1544,6 +1544,10 @@ void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
     }
     zval result;
     if (call1(nullptr, "unserialize", &result, &input)) {
+        /* What unserialize() gave is exercised first, before the others are
+         * collected and so held: an engine there may be the only holder of
+         * its generator. */
+        exercise(&result);
         /* The payload of an envelope, alone, keeps the rules of one. (In the
          * envelope its back-references count the envelope's values too.) */
         if (wrapped) {
@@ -1557,7 +1561,9 @@ void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
         std::vector<zval> found;
         collect(&result, found, 0);
         for (zval &f : found) {
-            exercise(&f);
+            if (Z_TYPE(result) != IS_OBJECT || Z_OBJ(f) != Z_OBJ(result)) {
+                exercise(&f);
+            }
         }
         for (zval &f : found) {
             zval_ptr_dtor(&f);
@@ -2306,7 +2312,7 @@ const char *const newest_subclasses[] = {"VeskFuzz\\Floating", "VeskFuzz\\Hostil
 /* Member names for their properties, plain and mangled. */
 const std::string newest_member_names[] = {
     "f"s, "\0*\0f"s, "nf"s, "fs"s, "\0*\0fs"s, "\0VeskFuzz\\Floating\0fs"s, "fb"s, "w"s, "rf"s, "\0*\0rf"s,
-    "r"s, "tag"s, "lazy"s, "\0*\0lazy"s,
+    "once"s, "\0*\0once"s, "\0VeskFuzz\\Floating\0once"s, "r"s, "tag"s, "lazy"s,
 };
 
 /* Selectors 252 to 254. */
