@@ -130,7 +130,10 @@ class Hostile extends \VESK\XorShift128Plus {
         try {
             meddle($this->tag);
             parent::__unserialize($data);
-            unserialize(serialize($data));
+            try {
+                unserialize(serialize($data));
+            } catch (\Throwable $e) {
+            }
             $this->__unserialize($data);
         } finally {
             self::$depth--;

@@ -2466,7 +2466,7 @@ void Program::newer_op(zval *s, uint32_t k)
 void Program::restore_members(zval *s, const std::string *names, size_t count, bool literals)
 {
     ReadonlySet readonly(s);
-    zval members, v, r, arg;
+    zval members, v, arg;
     array_init(&members);
     for (uint32_t n = 1 + in.below(3); n > 0; n--) {
         const std::string &name = names[in.below(count)];
