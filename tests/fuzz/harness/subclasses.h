@@ -164,13 +164,19 @@ class Waking {
     public function __wakeup() { Probe::see('__wakeup()'); meddle($this->g); }
 }
 /* A user Serializable among the members: its unserialize() runs while the
- * payload is parsed. */
+ * payload is parsed. Its __unserialize() keeps a reference it is given, so
+ * that a copy of it serializes as it does. */
 class Nosy implements \Serializable {
     public $data;
     public function serialize() { return serialize($this->data); }
     public function unserialize($s) { Probe::see('Serializable::unserialize()'); $this->data = unserialize($s); }
     public function __serialize(): array { return [$this->data]; }
-    public function __unserialize(array $d): void { Probe::see('__unserialize()'); $this->data = $d[0] ?? null; }
+    public function __unserialize(array $d): void {
+        Probe::see('__unserialize()');
+        if (array_key_exists(0, $d)) {
+            $this->data = &$d[0];
+        }
+    }
 }
 )PHP";
 
