@@ -150,6 +150,17 @@ for ($k = 0; $k < 5; $k++) {
         seed('calls', $program);
     }
 }
+/* A Floating, then restores of members under its properties' names. */
+for ($n = 0; $n < 24; $n++) {
+    $program = chr(0) . chr(252) . chr(0) . chr(1) . chr(1) . chr(1) . chr(5);
+    for ($k = 0; $k < 1 + $n % 3; $k++) {
+        $program .= chr(0) . chr(253);
+        for ($i = 0; $i < 12; $i++) {
+            $program .= chr(mt_rand(0, 255));
+        }
+    }
+    seed('calls', $program);
+}
 $program = chr(0) . chr(252) . chr(1) . chr(1) . chr(1) . chr(1) . chr(5) . chr(1) . chr(13) . chr(0) . chr(1) . chr(1)
     . chr(0) . chr(248) . chr(0) . chr(1);
 for ($n = 0; $n < 3; $n++) {
