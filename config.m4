@@ -34,9 +34,14 @@ if test "$PHP_VESK" != "no"; then
     src/generators/mt19937.cpp \
     src/generators/xorshift128plus.cpp \
     src/generators/python_random.cpp \
+    src/generators/python_random_methods.cpp \
     src/generators/numpy_random_state.cpp \
+    src/generators/numpy_random_state_methods.cpp \
     src/generators/java_random.cpp \
+    src/generators/java_random_api.cpp \
     src/generators/seedrandom.cpp \
+    src/generators/dotnet_random.cpp \
+    src/generators/lua_random.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \
@@ -53,7 +58,11 @@ if test "$PHP_VESK" != "no"; then
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
   dnl Only what is marked for export (the module entry, VESK_API) leaves the
   dnl module, so its own calls are direct, not through the PLT.
-  VESK_CXXFLAGS="$VESK_STDCXX -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
+  dnl Float expressions are rounded operation by operation, as the languages
+  dnl whose floats vesk reproduces round them: GCC would otherwise fuse a
+  dnl multiplication and an addition on CPUs that have the instruction
+  dnl (64-bit ARM, s390x), even in ISO C++ mode.
+  VESK_CXXFLAGS="$VESK_STDCXX -ffp-contract=off -fno-exceptions -fno-rtti -fvisibility=hidden -Wall -Wextra -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@/src"
   if test "$VESK_WERROR" = "1"; then
     VESK_CXXFLAGS="$VESK_CXXFLAGS -Werror"
   fi

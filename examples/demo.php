@@ -20,6 +20,8 @@ const CLASSES = [
     'VESK\NumPyRandomState' => ['NumPy', 'np.random.RandomState(42).randint(1, 7)', '4 5 3'],
     'VESK\JavaRandom' => ['Java', '1 + new java.util.Random(42).nextInt(6)', '3 4 1'],
     'VESK\SeedRandom' => ['JavaScript', '1 + Math.floor(seedrandom(42)() * 6)', '1 6 4'],
+    'VESK\DotNetRandom' => ['C#', 'new System.Random(42).Next(1, 7)', '5 1 1'],
+    'VESK\LuaRandom' => ['Lua', 'math.randomseed(42); math.random(1, 6)', '6 2 4'],
 ];
 
 printf("vesk %s on PHP %s, seed %d\n", phpversion('vesk'), PHP_VERSION, SEED);

@@ -11,7 +11,7 @@
 #include "rng.h"
 
 /* Argument information written for PHP 8 also compiles for 7.4, which has
- * neither default values nor union types in it: a parameter of a union type
+ * neither default values nor union types in it (nor mixed): a parameter of a union type
  * is untyped there. Nor does it declare return types there: 7.4's weak-mode
  * argument errors return null, which a debug engine rejects for a declared
  * type. */
@@ -23,7 +23,20 @@
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
-#define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
+    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
+#endif
+
+/* Nullable arguments, whose parsing macros PHP 8 names; 7.4 has their
+ * general forms. */
+#ifndef Z_PARAM_LONG_OR_NULL
+#define Z_PARAM_LONG_OR_NULL(dest, is_null) Z_PARAM_LONG_EX(dest, is_null, 1, 0)
+#endif
+#ifndef Z_PARAM_DOUBLE_OR_NULL
+#define Z_PARAM_DOUBLE_OR_NULL(dest, is_null) Z_PARAM_DOUBLE_EX(dest, is_null, 1, 0)
+#endif
+#ifndef Z_PARAM_ARRAY_HT_OR_NULL
+#define Z_PARAM_ARRAY_HT_OR_NULL(dest) Z_PARAM_ARRAY_HT_EX(dest, 1, 0)
 #endif
 
 /* next() and next64() take no arguments. PHP 8 requires a function to reject
@@ -51,6 +64,20 @@
         RETURN_NULL();                                                                    \
     } while (0)
 #endif
+
+/* The same for an argument that one of a method's forms names otherwise than
+ * its argument information (next($maxValue) of next($minValue, $maxValue)):
+ * "METHOD(): Argument #NUM ($NAME) MESSAGE". */
+ZEND_COLD inline void vesk_argument_value_error(uint32_t num, const char *name, const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_string *method = get_active_function_or_method_name();
+    zend_value_error("%s(): Argument #%u ($%s) %s", ZSTR_VAL(method), num, name, message);
+    zend_string_release(method);
+#else
+    php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, message);
+#endif
+}
 
 /* A value that a method of another language's API refuses, with that
  * language's message: PHP 8 throws ValueError; 7.4, which has no such class,
@@ -90,6 +117,53 @@ ZEND_COLD inline void vesk_type_error(const char *format, ...)
 #endif
     zend_throw_exception(zend_ce_type_error, ZSTR_VAL(message), 0);
     zend_string_release(message);
+}
+
+/* A part of an argument refused, in the engine's words for an argument,
+ * "Argument #N ($name) MESSAGE": PHP 8 throws ValueError, or TypeError where
+ * type, after the method's name; 7.4 warns as its own functions do there, a
+ * type refused under strict_types being a TypeError. The method then
+ * returns, its result left null. */
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+    ZEND_ATTRIBUTE_FORMAT(printf, 4, 5);
+ZEND_COLD inline void vesk_argument_error(bool type, uint32_t num, const char *name, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    zend_string *message = zend_vstrpprintf(0, format, args);
+    va_end(args);
+#if PHP_VERSION_ID >= 80000
+    (void)name;
+    if (type) {
+        zend_argument_type_error(num, "%s", ZSTR_VAL(message));
+    } else {
+        zend_argument_value_error(num, "%s", ZSTR_VAL(message));
+    }
+#else
+    if (type && ZEND_ARG_USES_STRICT_TYPES()) {
+        const char *space;
+        const char *class_name = get_active_class_name(&space);
+        zend_type_error("%s%s%s(): Argument #%u ($%s) %s", class_name, space, get_active_function_name(), num, name,
+                        ZSTR_VAL(message));
+    } else {
+        php_error_docref(nullptr, E_WARNING, "Argument #%u ($%s) %s", num, name, ZSTR_VAL(message));
+    }
+#endif
+    zend_string_release(message);
+}
+
+/* An arithmetic error of another language's API, of a class PHP has too (ce:
+ * DivisionByZeroError, ArithmeticError), with that language's message: PHP 8
+ * throws it; 7.4 warns, as its own division by zero does there. The method
+ * then returns, its result left null. */
+ZEND_COLD inline void vesk_arithmetic_error(zend_class_entry *ce, const char *message)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_throw_exception(ce, message, 0);
+#else
+    (void)ce;
+    php_error_docref(nullptr, E_WARNING, "%s", message);
+#endif
 }
 
 /* A constructor that cannot seed throws on every version, so that no object
@@ -135,6 +209,18 @@ inline void vesk_seed_value_error(const char *message)
     const char *class_name = get_active_class_name(&space);
     zend_throw_error(nullptr, "%s%s%s(): Argument #1 ($seed) %s", class_name, space, get_active_function_name(),
                      message);
+#endif
+}
+
+/* An argument of a type that a method taking an int or an array, as it is,
+ * does not take: reported as the engine's parameter parsing reports it
+ * (7.4: a warning in weak mode, a TypeError in strict mode). */
+inline void vesk_array_or_int_type_error(uint32_t num, zval *arg)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_wrong_parameter_type_error(num, Z_EXPECTED_ARRAY_OR_LONG, arg);
+#else
+    zend_wrong_parameter_class_error(static_cast<int>(num), const_cast<char *>("array or int"), arg);
 #endif
 }
 

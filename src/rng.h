@@ -24,12 +24,13 @@ struct vesk_rng {
      * top - k) for k < count, in that order; 0 < count <= top. */
     void (*bounds)(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out);
     void *obj; /* the owning object block */
+    bool forward; /* the shuffles run from the bottom (vesk_fisher_yates) */
 };
 
 /* Fisher-Yates from the top over n items: swap(i, j) for i = n - 1 down to
  * 1, j = range(0, i), the draws taken from the record a batch at a time. */
 template <typename Swap>
-inline void vesk_fisher_yates(vesk_rng *rng, uint64_t n, Swap swap)
+inline void vesk_fisher_yates_from_top(vesk_rng *rng, uint64_t n, Swap swap)
 {
     constexpr uint32_t batch = 128;
     uint64_t j[batch];
@@ -39,6 +40,19 @@ inline void vesk_fisher_yates(vesk_rng *rng, uint64_t n, Swap swap)
         for (uint32_t k = 0; k < count; k++, i--) {
             swap(i, j[k]);
         }
+    }
+}
+
+/* The shuffle of the record's class: from the top, or for a forward record
+ * from the bottom, swap(k, k + range(0, n - 1 - k)) for k = 0 up to n - 2,
+ * the same draws: .NET's Shuffle, whose Next(k, n) is k + Next(0, n - k). */
+template <typename Swap>
+inline void vesk_fisher_yates(vesk_rng *rng, uint64_t n, Swap swap)
+{
+    if (rng->forward) {
+        vesk_fisher_yates_from_top(rng, n, [n, &swap](uint64_t i, uint64_t j) { swap(n - 1 - i, n - 1 - i + j); });
+    } else {
+        vesk_fisher_yates_from_top(rng, n, swap);
     }
 }
 

@@ -39,6 +39,8 @@ static PHP_MINIT_FUNCTION(vesk)
     vesk_register_numpy_random_state();
     vesk_register_java_random();
     vesk_register_seedrandom();
+    vesk_register_dotnet_random();
+    vesk_register_lua_random();
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif

@@ -60,6 +60,7 @@ struct vesk_rng_slots {
     uint64_t (*next64)(vesk_rng *rng);
     vesk_random_draw (*raw)(vesk_rng *rng);
     void (*bounds)(vesk_rng *rng, uint64_t top, uint32_t count, uint64_t *out);
+    bool forward = false;
 };
 
 template <typename Block>
@@ -73,6 +74,7 @@ zend_object *vesk_object_create(zend_class_entry *ce, const zend_object_handlers
     rng->next64 = slots.next64;
     rng->raw = slots.raw;
     rng->bounds = slots.bounds;
+    rng->forward = slots.forward;
     rng->obj = block;
     block->rng = rng;
     zend_object_std_init(&block->std, ce);
@@ -116,6 +118,8 @@ void vesk_register_python_random();
 void vesk_register_numpy_random_state();
 void vesk_register_java_random();
 void vesk_register_seedrandom();
+void vesk_register_dotnet_random();
+void vesk_register_lua_random();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
 VESK_API zend_class_entry *ce_VESK_Engine;
@@ -131,6 +135,8 @@ VESK_API zend_class_entry *ce_VESK_PythonRandom;
 VESK_API zend_class_entry *ce_VESK_NumPyRandomState;
 VESK_API zend_class_entry *ce_VESK_JavaRandom;
 VESK_API zend_class_entry *ce_VESK_SeedRandom;
+VESK_API zend_class_entry *ce_VESK_DotNetRandom;
+VESK_API zend_class_entry *ce_VESK_LuaRandom;
 
 /* Permutes an array in place through rng's bounds slot and renumbers it as a
  * packed list. */

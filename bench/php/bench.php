@@ -443,7 +443,7 @@ require_once __DIR__ . '/../../tests/lib/languages.inc';
 $mt = new VESK\MT19937(SEED);
 $ported = ['next()', 'next64()', 'nextFloat()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'];
 $unported = ['range(PHP_INT_MIN, PHP_INT_MAX)', 'arrayRand($k)', 'jump(1000000)'];
-foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $class) {
+foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom', 'DotNetRandom', 'LuaRandom'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     $port = ref_model($fq, SEED);
@@ -477,10 +477,76 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom'] as $cl
     }
 }
 
+/* The methods of Java's and seedrandom's own APIs: the integer ones against
+ * MT19937::range(0, 99), the float ones against MT19937::nextFloat(),
+ * nextGaussian() against nextDouble() of the same class (a pair of them and
+ * a log make a pair of Gaussians), nextBytes(32) against a Randomizer's
+ * getBytes(32) over PHP's Mt19937. SeedRandom's double() is rng(), seven
+ * ARC4 bytes or more: no goal, as for its nextFloat() above. */
+$java = new VESK\JavaRandom(SEED);
+$integers = ['nextInt()', 'nextInt(100)', 'nextInt(-50, 50)', 'nextLong()', 'nextLong(1000000)', 'nextLong(-5, 2**40)',
+    'nextBoolean()'];
+foreach ($integers as $method) {
+    add_case('Other languages: their methods against MT19937', "`JavaRandom::$method`", method_batch($java, $method),
+             '`MT19937::range(0, 99)`', method_batch($mt, 'range(0, 99)'), 'vesk ≤ 1.25× MT19937::range()', 10);
+}
+$floats = [[$java, 'JavaRandom', ['nextDouble()', 'nextDouble(10.0)', 'nextDouble(-1.0, 1.0)', 'nextFloat()',
+    'nextFloat(10.0)', 'nextFloat(-1.0, 1.0)'], 'vesk ≤ 1.25× MT19937::nextFloat()'],
+    [new VESK\SeedRandom(SEED), 'SeedRandom', ['double()'], RUN_NO_GOAL]];
+foreach ($floats as [$g, $class, $methods, $goal]) {
+    foreach ($methods as $method) {
+        add_case('Other languages: their methods against MT19937', "`$class::$method`", method_batch($g, $method),
+                 '`MT19937::nextFloat()`', method_batch($mt, 'nextFloat()'), $goal, 10);
+    }
+}
+add_case('Other languages: their methods against MT19937', '`JavaRandom::nextGaussian()`',
+         method_batch($java, 'nextGaussian()'), '`JavaRandom::nextDouble()`', method_batch($java, 'nextDouble()'),
+         'vesk ≤ 2.5× nextDouble()', 10);
+if ($hasRandomizer) {
+    add_case('Other languages: their methods against MT19937', '`JavaRandom::nextBytes(32)`',
+             method_batch($java, 'nextBytes(32)'), '`getBytes(32)`, Mt19937', method_batch($randomizer, 'getBytes(32)'),
+             'vesk ≤ 1.25× Randomizer', 10);
+}
+
+/* The methods of .NET's and Lua's APIs, and the vesk interface over them:
+ * each integer method at most 1.25 times MT19937::range() (of the same span
+ * where the method has one, else of (1, 6)), each float method at most 1.25
+ * times MT19937::nextFloat(), nextBytes(32) at most 1.25 times
+ * Random\Randomizer::getBytes(32) over PHP's Mt19937. */
+$languageMethods = [
+    'DotNetRandom' => [
+        'next()' => 'range(1, 6)', 'next(10)' => 'range(0, 9)', 'next(-5, 5)' => 'range(-5, 4)',
+        'next(-2147483648, 2147483647)' => 'range(-2147483648, 2147483646)', 'next64()' => 'range(1, 6)',
+        'range(1, 6)' => 'range(1, 6)', 'range(0, 2**40)' => 'range(0, 2**40)',
+        'range(PHP_INT_MIN, PHP_INT_MAX)' => 'range(PHP_INT_MIN, PHP_INT_MAX)',
+        'nextDouble()' => 'nextFloat()', 'nextFloat()' => 'nextFloat()',
+    ],
+    'LuaRandom' => [
+        'random(6)' => 'range(1, 6)', 'random(1, 6)' => 'range(1, 6)', 'random(0)' => 'range(1, 6)',
+        'next()' => 'range(1, 6)', 'next64()' => 'range(1, 6)', 'range(1, 6)' => 'range(1, 6)',
+        'range(0, 2**40)' => 'range(0, 2**40)', 'range(PHP_INT_MIN, PHP_INT_MAX)' => 'range(PHP_INT_MIN, PHP_INT_MAX)',
+        'random()' => 'nextFloat()', 'nextFloat()' => 'nextFloat()',
+    ],
+];
+foreach ($languageMethods as $class => $methods) {
+    $fq = "VESK\\$class";
+    $g = new $fq(SEED);
+    foreach ($methods as $method => $anchor) {
+        add_case('Other languages: their methods against MT19937', "`$class::$method`", method_batch($g, $method),
+                 "`MT19937::$anchor`", method_batch($mt, $anchor), 'vesk ≤ 1.25× MT19937', 10);
+    }
+}
+if ($hasRandomizer) {
+    add_case('Other languages: their methods against MT19937', '`DotNetRandom::nextBytes(32)`',
+             method_batch(new VESK\DotNetRandom(SEED), 'nextBytes(32)'), '`getBytes(32)`, Mt19937',
+             method_batch($randomizer, 'getBytes(32)'), 'vesk ≤ 1.25× Randomizer', 10);
+}
+
 /* jump(n) against n next() calls, every class that jumps. From 10^9 on,
  * stepping is timed over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
-foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus', 'PythonRandom', 'NumPyRandomState', 'JavaRandom'] as $class) {
+foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus', 'PythonRandom', 'NumPyRandomState', 'JavaRandom',
+    'LuaRandom'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     foreach ($distances as [$distance, $name]) {

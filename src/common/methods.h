@@ -128,9 +128,13 @@ ZEND_NAMED_FUNCTION(vesk_method_array_rand);
 ZEND_NAMED_FUNCTION(vesk_method_array_rand_sequential);
 ZEND_NAMED_FUNCTION(vesk_method_str_shuffle);
 
-/* The entries of the interface's methods after __construct, in its order. */
+/* The entries of the interface's methods after __construct, in its order;
+ * without next() for a class whose next() is a method of its language. */
 #define VESK_RNG_METHOD_ENTRIES(Kind, array_rand_handler)                                                   \
     ZEND_FENTRY(next, vesk_method_next<Kind>, arginfo_class_VESK_RNGInterface_next, ZEND_ACC_PUBLIC)         \
+    VESK_RNG_METHOD_ENTRIES_AFTER_NEXT(Kind, array_rand_handler)
+
+#define VESK_RNG_METHOD_ENTRIES_AFTER_NEXT(Kind, array_rand_handler)                                        \
     ZEND_FENTRY(next64, vesk_method_next64<Kind>, arginfo_class_VESK_RNGInterface_next64, ZEND_ACC_PUBLIC)   \
     ZEND_FENTRY(range, vesk_method_range<Kind>, arginfo_class_VESK_RNGInterface_range, ZEND_ACC_PUBLIC)      \
     ZEND_FENTRY(shuffle, vesk_method_shuffle, arginfo_class_VESK_RNGInterface_shuffle, ZEND_ACC_PUBLIC)      \

@@ -103,7 +103,7 @@ static vesk_random_draw vesk_engine_empty_raw(vesk_rng *rng)
 }
 
 static vesk_rng vesk_engine_empty = {vesk_engine_empty_next32, vesk_engine_empty_range, nullptr,
-                                     vesk_engine_empty_raw, nullptr, nullptr};
+                                     vesk_engine_empty_raw, nullptr, nullptr, false};
 
 static bool vesk_engine_accepts(const zval *value)
 {

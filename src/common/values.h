@@ -1,5 +1,6 @@
 /* Sequences in and out of the methods of other languages' APIs: an array
- * read as the list of its values, keys ignored, and a list returned. */
+ * read as the list of its values, keys ignored, scratch memory for what a
+ * method computes of them, and a list returned. */
 #ifndef VESK_VALUES_H
 #define VESK_VALUES_H
 
@@ -58,6 +59,38 @@ private:
     char *base = nullptr;
     size_t stride = 0;
     zval **table = nullptr;
+};
+
+/* Memory of n T for the length of a call, aligned for T (the engine's
+ * allocator aligns to 8 bytes only): on the stack where it is small. */
+template <typename T, size_t local = 64>
+class vesk_scratch {
+public:
+    explicit vesk_scratch(size_t n)
+    {
+        if (n <= local) {
+            p = own;
+            return;
+        }
+        block = safe_emalloc(n, sizeof(T), alignof(T));
+        auto at = reinterpret_cast<uintptr_t>(block);
+        p = reinterpret_cast<T *>((at + alignof(T) - 1) & ~uintptr_t{alignof(T) - 1});
+    }
+    ~vesk_scratch()
+    {
+        if (block) {
+            efree(block);
+        }
+    }
+    vesk_scratch(const vesk_scratch &) = delete;
+    vesk_scratch &operator=(const vesk_scratch &) = delete;
+    T *get() const { return p; }
+    T &operator[](size_t i) const { return p[i]; }
+
+private:
+    T own[local];
+    void *block = nullptr;
+    T *p;
 };
 
 /* Makes return_value the list of n values, fill(zval *item, uint32_t k)

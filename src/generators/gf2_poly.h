@@ -96,7 +96,7 @@ constexpr int BLOCK_WORDS = 16;
 
 /* Moduli whose second term lies less than 64 below the degree are reduced
  * through a table of x^(degree + k) mod phi, and have degrees up to this. */
-constexpr int TABLE_DEGREE_LIMIT = 255;
+constexpr int TABLE_DEGREE_LIMIT = 256;
 
 inline bool reduces_by_chunks(const modulus &phi)
 {

@@ -2,13 +2,24 @@
  * 0x5DEECE66D + 0xB) mod 2^48 (Knuth, TAOCP 3.2.1), seeded with the seed's
  * low 48 bits scrambled by the multiplier. Each call of next(bits) takes one
  * step and returns the top bits of the new state; the low bits of the state
- * are the weakest (bit k has period 2^(k+1)). nextInt(bound), nextDouble()
- * and nextLong(origin, bound) are those of Java 17's java.util.Random, the
- * last from RandomGenerator, which java.util.Random does not override. */
+ * are the weakest (bit k has period 2^(k+1)). The methods are those of Java
+ * 17's java.util.Random; where it does not override RandomGenerator's
+ * (nextInt(origin, bound), both of nextLong's bounded forms and the bounded
+ * nextDouble() and nextFloat()), RandomGenerator's, which call RandomSupport's
+ * bounded methods. Java's int is int32_t, its long int64_t, its arithmetic
+ * wraps: here it is unsigned where it may. */
 #ifndef VESK_JAVA_RANDOM_CORE_H
 #define VESK_JAVA_RANDOM_CORE_H
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "generators/polar_gaussian.h"
+#include "generators/strict_math.h"
 
 namespace vesk::java_random {
 
@@ -48,6 +59,69 @@ inline double next_double(uint64_t &x)
     return static_cast<double>(high + static_cast<uint64_t>(next_bits(x, 27))) * 0x1p-53;
 }
 
+/* next(24) / 2^24, in [0, 1) */
+inline float next_float(uint64_t &x)
+{
+    return static_cast<float>(next_bits(x, 24)) / static_cast<float>(1 << 24);
+}
+
+inline bool next_boolean(uint64_t &x)
+{
+    return next_bits(x, 1) != 0;
+}
+
+/* nextBytes(): n bytes of nextInt() values, four a value, the low byte
+ * first; the last value gives what is left. */
+inline void next_bytes(uint64_t &x, unsigned char *out, size_t n)
+{
+    for (size_t i = 0; i < n;) {
+        auto rnd = static_cast<uint32_t>(next_int(x));
+        for (size_t k = n - i < 4 ? n - i : 4; k > 0; k--, rnd >>= 8) {
+            out[i++] = static_cast<unsigned char>(rnd);
+        }
+    }
+}
+
+/* The Gaussian nextGaussian() keeps for its next call. */
+struct kept_gaussian {
+    bool has;
+    double value;
+};
+
+/* 2 nextDouble() - 1 of the draws next(26) and next(27), exactly: 2 d - 1
+ * for d = n / 2^53 is (n - 2^52) / 2^52, which a double holds. */
+inline double centred_double(uint64_t high26, uint64_t low27)
+{
+    auto n = static_cast<int64_t>((high26 << 27) + low27) - (int64_t{1} << 52);
+    return static_cast<double>(n) * 0x1p-52;
+}
+
+/* The polar method's point, 2 nextDouble() - 1 twice, each in one
+ * conversion. (The four steps taken from the state at once, each by its own
+ * power of the step, made nextGaussian() slower inside PHP.) */
+inline polar::point next_centred_pair(uint64_t &x)
+{
+    uint64_t a = static_cast<uint32_t>(next_bits(x, 26));
+    uint64_t b = static_cast<uint32_t>(next_bits(x, 27));
+    uint64_t c = static_cast<uint32_t>(next_bits(x, 26));
+    uint64_t d = static_cast<uint32_t>(next_bits(x, 27));
+    return {centred_double(a, b), centred_double(c, d)};
+}
+
+/* nextGaussian(): the kept one, if any; otherwise the polar method over
+ * nextDouble() with StrictMath.log, returning v1 m and keeping v2 m. */
+inline double next_gaussian(uint64_t &x, kept_gaussian &kept)
+{
+    if (kept.has) {
+        kept.has = false;
+        return kept.value;
+    }
+    polar::gaussians g =
+        polar::draw([&x] { return next_centred_pair(x); }, [](double s) { return strict_math::log(s); });
+    kept = {true, g.second};
+    return g.first;
+}
+
 /* nextInt(bound), 0 < bound: a power of two takes the top bits of one draw
  * of 31; any other bound rejects the draws u whose block of bound values,
  * u - u % bound onwards, would pass 2^31 - 1. */
@@ -64,30 +138,120 @@ inline int32_t next_int_below(uint64_t &x, int32_t bound)
     return static_cast<int32_t>(r);
 }
 
-/* RandomGenerator's nextLong(origin, bound) for origin < bound, in Java's
- * wrapping arithmetic: n = bound - origin. A power of two masks one draw; a
- * positive n rejects, on draws shifted right by one, as nextInt(bound) does;
- * an n beyond the long range draws until the draw lands in [origin, bound).
- * bound_is_top stands for the bound 2^63, which Java cannot write: bound
- * then holds it wrapped, INT64_MIN, and no draw reaches it. */
-inline int64_t next_long_between(uint64_t &x, int64_t origin, int64_t bound, bool bound_is_top)
+/* RandomSupport's boundedNextInt(origin, bound) and boundedNextLong(origin,
+ * bound) for origin < bound, Int being Java's int or long and draw its
+ * nextInt() or nextLong(), with n = bound - origin as Java wraps it. A power
+ * of two masks the low bits of one draw; a positive n rejects, on draws
+ * shifted right by one, those whose block of n values u - u % n onwards
+ * would pass the type's maximum; an n beyond the type's range draws until a
+ * draw lands in [origin, bound). bound_is_top stands for the bound 2^63,
+ * which Java cannot write: bound then holds it wrapped, INT64_MIN, and no
+ * draw reaches it. nextLong(bound) is its origin 0, which RandomSupport
+ * writes out apart with the same draws. */
+template <typename Int, typename Draw>
+inline Int next_between(Draw draw, Int origin, Int bound, bool bound_is_top = false)
 {
-    auto r = static_cast<uint64_t>(next_long(x));
-    uint64_t n = static_cast<uint64_t>(bound) - static_cast<uint64_t>(origin);
-    uint64_t m = n - 1;
+    using Word = std::make_unsigned_t<Int>;
+    auto r = static_cast<Word>(draw());
+    Word n = static_cast<Word>(bound) - static_cast<Word>(origin);
+    Word m = n - 1;
     if ((n & m) == 0) {
-        return static_cast<int64_t>((r & m) + static_cast<uint64_t>(origin));
+        return static_cast<Int>((r & m) + static_cast<Word>(origin));
     }
-    if (static_cast<int64_t>(n) > 0) {
-        for (uint64_t u = r >> 1; u + m - (r = u % n) > INT64_MAX; u = static_cast<uint64_t>(next_long(x)) >> 1) {
+    if (static_cast<Int>(n) > 0) {
+        for (Word u = r >> 1; static_cast<Int>(u + m - (r = u % n)) < 0; u = static_cast<Word>(draw()) >> 1) {
         }
-        return static_cast<int64_t>(r + static_cast<uint64_t>(origin));
+        return static_cast<Int>(r + static_cast<Word>(origin));
     }
-    auto s = static_cast<int64_t>(r);
+    auto s = static_cast<Int>(r);
     while (s < origin || (!bound_is_top && s >= bound)) {
-        s = next_long(x);
+        s = draw();
     }
     return s;
+}
+
+inline int32_t next_int_between(uint64_t &x, int32_t origin, int32_t bound)
+{
+    return next_between<int32_t>([&x] { return next_int(x); }, origin, bound);
+}
+
+inline int64_t next_long_between(uint64_t &x, int64_t origin, int64_t bound, bool bound_is_top = false)
+{
+    return next_between<int64_t>([&x] { return next_long(x); }, origin, bound, bound_is_top);
+}
+
+/* Java's IllegalArgumentException messages (RandomSupport). */
+constexpr const char *BAD_BOUND = "bound must be positive";
+constexpr const char *BAD_FLOATING_BOUND = "bound must be finite and positive";
+constexpr const char *BAD_RANGE = "bound must be greater than origin";
+
+/* checkBound() and checkRange() of a float or a double: NaN fails both, and
+ * a range whose width overflows the type fails. */
+template <typename Real>
+inline bool bound_fits(Real bound)
+{
+    return bound > 0 && bound < std::numeric_limits<Real>::infinity();
+}
+
+template <typename Real>
+inline bool range_fits(Real origin, Real bound)
+{
+    return origin < bound && bound - origin < std::numeric_limits<Real>::infinity();
+}
+
+/* (float) d: the nearest float, ties to even; beyond the largest float's
+ * half step to the next power of two, an infinity. */
+inline float float_of(double d)
+{
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::isnan(d)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (std::fabs(d) >= 0x1.ffffffp127) {
+        return d > 0 ? infinity : -infinity;
+    }
+    return static_cast<float>(d);
+}
+
+/* Math.nextDown() of a float as RandomSupport writes it, its bits less one,
+ * which for a bound at or below 0 is no neighbour below it. */
+inline float float_below(float bound)
+{
+    int32_t bits;
+    memcpy(&bits, &bound, sizeof bits);
+    bits = static_cast<int32_t>(static_cast<uint32_t>(bits) - 1);
+    float f;
+    memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+/* boundedNextDouble(bound) and boundedNextDouble(origin, bound), bound_fits
+ * and range_fits: a product that rounds up to the bound becomes the double
+ * below it (towards origin). */
+inline double next_double_below(uint64_t &x, double bound)
+{
+    double r = next_double(x) * bound;
+    return r >= bound ? std::nextafter(bound, -std::numeric_limits<double>::infinity()) : r;
+}
+
+inline double next_double_between(uint64_t &x, double origin, double bound)
+{
+    double r = next_double(x) * (bound - origin) + origin;
+    return r >= bound ? std::nextafter(bound, origin) : r;
+}
+
+/* boundedNextFloat(bound) and boundedNextFloat(origin, bound), in float
+ * arithmetic. */
+inline float next_float_below(uint64_t &x, float bound)
+{
+    float r = next_float(x) * bound;
+    return r >= bound ? float_below(bound) : r;
+}
+
+inline float next_float_between(uint64_t &x, float origin, float bound)
+{
+    float r = next_float(x) * (bound - origin) + origin;
+    return r >= bound ? float_below(bound) : r;
 }
 
 /* range(min, max), min <= max: min + nextInt(max - min + 1) for counts up

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "zend_exceptions.h"
+
 #include "vesk_arginfo.h"
 
 zend_class_entry *ce_VESK_MT19937 = nullptr;
@@ -28,6 +30,16 @@ uint32_t vesk_mt19937_reload_take(vesk_mt19937 *mt)
     mt->cursor = 0;
     mt->left = VESK_MT_WORDS;
     return vesk_mt19937_take(mt);
+}
+
+bool vesk_mt19937_never_seeded(vesk_mt19937 *mt)
+{
+    if (EXPECTED(vesk::mt19937::table_reloads(mt->state, mt->mode == VESK_MT_LEGACY))) {
+        return false;
+    }
+    zend_throw_exception_ex(nullptr, 0, "This %s was never seeded: it draws only zeros, of which %s() makes no value",
+                            ZSTR_VAL(mt->std.ce->name), get_active_function_name());
+    return true;
 }
 
 /* One draw, shifted to 31 bits, scaled in double precision. */

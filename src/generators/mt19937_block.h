@@ -117,6 +117,14 @@ inline void vesk_mt19937_restart(vesk_mt19937 *mt)
     mt->has_gauss = false;
 }
 
+/* Whether the generator draws nothing but zeros: the table of an object
+ * whose constructor never ran, which no seed, restore or setstate() gives
+ * (mt19937_core.h). The language's rejection loops would reject such draws
+ * forever: where one would, the method throws Exception instead, on every
+ * version, as serialize() throws for such an object. For a seeded table the
+ * first word or two answer. */
+bool vesk_mt19937_never_seeded(vesk_mt19937 *mt);
+
 /* The saved state of the MT classes (the 624 table words, then the words
  * left before a reload), where the table must be one the twister reaches:
  * the words the next reload reads (the top bit of word 0 and words 1 to

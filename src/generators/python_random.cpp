@@ -6,6 +6,8 @@
 #include "generators/mt19937_block.h"
 #include "generators/python_random_core.h"
 
+#include "generators/python_random_arginfo.h"
+#include "generators/python_random_methods.h"
 #include "vesk_arginfo.h"
 extern "C" {
 #include "ext/hash/php_hash.h"
@@ -77,6 +79,9 @@ static const zend_function_entry vesk_python_random_methods[] = {
                 ZEND_ACC_PUBLIC)
     ZEND_FENTRY(jump, vesk_method_jump<vesk_python_random_kind>, arginfo_class_VESK_PythonRandom_jump,
                 ZEND_ACC_PUBLIC)
+    ZEND_FENTRY(random, vesk_method_next_float<vesk_python_random_kind>, arginfo_class_VESK_PythonRandom_random,
+                ZEND_ACC_PUBLIC)
+    VESK_PYTHON_RANDOM_API_ENTRIES
     VESK_STATE_METHOD_ENTRIES(VESK_PythonRandom)
     ZEND_FE_END
 };

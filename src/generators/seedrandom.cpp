@@ -6,7 +6,9 @@
 #include "generators/seedrandom_core.h"
 
 #include "vesk_arginfo.h"
+#include "generators/seedrandom_arginfo.h"
 #include "common/payload.h"
+#include "common/values.h"
 
 struct vesk_seedrandom {
     vesk::seedrandom::arc4 arc4;
@@ -100,6 +102,105 @@ static ZEND_METHOD(VESK_SeedRandom, quick)
     RETURN_DOUBLE(static_cast<double>(sr::take(arc4, 4)) * 0x1p-32);
 }
 
+/* rng.state() of seedrandom(seed, {state: true}): i, j and a copy of S, in
+ * that order, as the package's copy() writes them. */
+static ZEND_METHOD(VESK_SeedRandom, state)
+{
+    ZEND_PARSE_PARAMETERS_NONE();
+    const sr::arc4 &arc4 = vesk_block<vesk_seedrandom>(Z_OBJ_P(ZEND_THIS))->arc4;
+    array_init_size(return_value, 3);
+    add_assoc_long(return_value, "i", arc4.i);
+    add_assoc_long(return_value, "j", arc4.j);
+    zval s;
+    vesk_return_list(&s, sr::WIDTH, [&arc4](zval *item, uint32_t k) { ZVAL_LONG(item, arc4.s[k]); });
+    add_assoc_zval(return_value, "S", &s);
+}
+
+/* The value at a key of fromState()'s array, or null. */
+static zval *vesk_seedrandom_field(HashTable *state, const char *key)
+{
+    zval *value = zend_hash_str_find_ind(state, key, strlen(key));
+    if (value) {
+        ZVAL_DEREF(value);
+    }
+    return value;
+}
+
+/* A byte of the state: an int from 0 to 255. what names it in the error. */
+static bool vesk_seedrandom_byte(const zval *value, const char *what, uint8_t &out)
+{
+    if (Z_TYPE_P(value) != IS_LONG) {
+        vesk_argument_error(true, 1, "state", "%s must be of type int, %s given", what, zend_zval_type_name(value));
+        return false;
+    }
+    if (Z_LVAL_P(value) < 0 || Z_LVAL_P(value) >= sr::WIDTH) {
+        vesk_argument_error(false, 1, "state", "%s must be between 0 and 255", what);
+        return false;
+    }
+    out = static_cast<uint8_t>(Z_LVAL_P(value));
+    return true;
+}
+
+/* seedrandom's state object read into arc4, field by field: the keys "i",
+ * "j" and "S" and no other, the indices bytes, S 256 bytes that are a
+ * permutation, taken in the array's order. false, the error raised, at
+ * the first that is not. */
+static bool vesk_seedrandom_read_state(HashTable *state, sr::arc4 &arc4)
+{
+    zval *i = vesk_seedrandom_field(state, "i");
+    zval *j = vesk_seedrandom_field(state, "j");
+    zval *s = vesk_seedrandom_field(state, "S");
+    if (!i || !j || !s || zend_hash_num_elements(state) != 3) {
+        vesk_argument_error(false, 1, "state", "must have the keys \"i\", \"j\" and \"S\", and no other");
+        return false;
+    }
+    if (!vesk_seedrandom_byte(i, "[\"i\"]", arc4.i) || !vesk_seedrandom_byte(j, "[\"j\"]", arc4.j)) {
+        return false;
+    }
+    if (Z_TYPE_P(s) != IS_ARRAY) {
+        vesk_argument_error(true, 1, "state", "[\"S\"] must be of type array, %s given", zend_zval_type_name(s));
+        return false;
+    }
+    vesk_values bytes(Z_ARRVAL_P(s));
+    if (bytes.size() != sr::WIDTH) {
+        vesk_argument_error(false, 1, "state", "[\"S\"] must have 256 values, %u given", bytes.size());
+        return false;
+    }
+    bool seen[sr::WIDTH] = {};
+    for (uint32_t k = 0; k < sr::WIDTH; k++) {
+        char what[16];
+        snprintf(what, sizeof what, "[\"S\"][%u]", k);
+        if (!vesk_seedrandom_byte(bytes[k], what, arc4.s[k])) {
+            return false;
+        }
+        if (seen[arc4.s[k]]) {
+            vesk_argument_error(false, 1, "state", "[\"S\"] must be a permutation of 0 to 255, %d appears twice",
+                                arc4.s[k]);
+            return false;
+        }
+        seen[arc4.s[k]] = true;
+    }
+    return true;
+}
+
+/* SeedRandom::fromState($state): seedrandom('', {state: $state}), an object
+ * of the class it is called on, made without its constructor, as
+ * unserialize() makes one. */
+static ZEND_METHOD(VESK_SeedRandom, fromState)
+{
+    HashTable *state;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ARRAY_HT(state)
+    ZEND_PARSE_PARAMETERS_END();
+
+    sr::arc4 arc4;
+    if (!vesk_seedrandom_read_state(state, arc4) ||
+        object_init_ex(return_value, zend_get_called_scope(execute_data)) != SUCCESS) {
+        return;
+    }
+    vesk_block<vesk_seedrandom>(Z_OBJ_P(return_value))->arc4 = arc4;
+}
+
 /* Saved state: the indices i and j, then the 256 bytes of the permutation.
  * Bytes that are no permutation are no state the cipher reaches, and some
  * would draw one value forever. */
@@ -154,8 +255,12 @@ static const zend_function_entry vesk_seedrandom_methods[] = {
     VESK_RNG_METHOD_ENTRIES(vesk_seedrandom_kind, vesk_method_array_rand)
     ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_seedrandom_kind>, arginfo_class_VESK_SeedRandom_nextFloat,
                 ZEND_ACC_PUBLIC)
+    ZEND_FENTRY(double, vesk_method_next_float<vesk_seedrandom_kind>, arginfo_class_VESK_SeedRandom_double,
+                ZEND_ACC_PUBLIC)
     ZEND_ME(VESK_SeedRandom, int32, arginfo_class_VESK_SeedRandom_int32, ZEND_ACC_PUBLIC)
     ZEND_ME(VESK_SeedRandom, quick, arginfo_class_VESK_SeedRandom_quick, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_SeedRandom, state, arginfo_class_VESK_SeedRandom_state, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_SeedRandom, fromState, arginfo_class_VESK_SeedRandom_fromState, ZEND_ACC_PUBLIC | ZEND_ACC_STATIC)
     VESK_STATE_METHOD_ENTRIES(VESK_SeedRandom)
     ZEND_FE_END
 };

@@ -16,8 +16,10 @@ foreach ($names as $name) {
 }
 --EXPECT--
 bool(true)
+VESK\DotNetRandom: as in the stub
 VESK\GLibCRand: as in the stub
 VESK\JavaRandom: as in the stub
+VESK\LuaRandom: as in the stub
 VESK\MT19937: as in the stub
 VESK\MT19937MB: as in the stub
 VESK\MT19937PHP: as in the stub

@@ -57,6 +57,8 @@ VESK\PythonRandom: clone continues, independent
 VESK\NumPyRandomState: clone continues, independent
 VESK\JavaRandom: clone continues, independent
 VESK\SeedRandom: clone continues, independent
+VESK\DotNetRandom: clone continues, independent
+VESK\LuaRandom: clone continues, independent
 Biased declared set 1
 biased slot kept: true
 released

@@ -37,6 +37,10 @@ $range = 'must be between 0 and 2**32 - 1';
 $refused['VESK\NumPyRandomState'][] = [[-1], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)];
 $refused['VESK\NumPyRandomState'][] = [[1 << 32], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)];
 $refused['VESK\SeedRandom'][] = [["\xff"], seed_error('value', 'VESK\SeedRandom::__construct', 'must be valid UTF-8')];
+$int = 'must be between -2147483648 and 2147483647';
+foreach ([-2147483649, 2147483648, PHP_INT_MIN, PHP_INT_MAX] as $seed) {
+    $refused['VESK\DotNetRandom'][] = [[$seed], seed_error('value', 'VESK\DotNetRandom::__construct', $int)];
+}
 $refused['SubNumPy'] = [[[-1], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)]];
 
 foreach ($refused as $class => $cases) {
@@ -67,4 +71,6 @@ VESK\PythonRandom: 3 of 3 refused
 VESK\NumPyRandomState: 6 of 6 refused
 VESK\JavaRandom: 3 of 3 refused
 VESK\SeedRandom: 4 of 4 refused
+VESK\DotNetRandom: 7 of 7 refused
+VESK\LuaRandom: 3 of 3 refused
 SubNumPy: 1 of 1 refused

@@ -46,3 +46,5 @@ VESK\PythonRandom: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
 VESK\NumPyRandomState: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
 VESK\JavaRandom: draws as new VESK\JavaRandom(0x5DEECE66D): true
 VESK\SeedRandom: draws as the permutation 0 ... 255, restored: true
+VESK\DotNetRandom: 0 0 -7 -9223372036854775807-1 'abc' '1,2,3' 5
+VESK\LuaRandom: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5

@@ -3,7 +3,7 @@ Payloads across PHP versions: this engine writes its family's bytes and restores
 --DESCRIPTION--
 fixtures/php-X.Y.inc is what make_fixtures.php wrote on PHP X.Y. Two families: PHP 7.4 writes GLibCRand and
 XorShift128Plus in the C: form, PHP 8.1 and later in the O: form; the Mersenne Twisters and every payload method write
-the same bytes everywhere, and so do PythonRandom, NumPyRandomState, JavaRandom and SeedRandom. On the engine a
+the same bytes everywhere, and so do PythonRandom, NumPyRandomState, JavaRandom, SeedRandom, DotNetRandom and LuaRandom. On the engine a
 fixture is named after, the tool must write it as committed; on every engine, serialize() must write its family's
 bytes, and every fixture must restore with its properties and draw as a fresh object seeded and advanced the same way. Engines without their own fixture (8.4, 8.6) write the bytes of
 8.2's and 8.5's, so what they write restores wherever those restore.
@@ -114,6 +114,8 @@ PythonRandom: serialized as every fixture; engine as every fixture with one, whe
 NumPyRandomState: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 JavaRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 SeedRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
+DotNetRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
+LuaRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 -- restored from every fixture
 php-7.4 GLibCRand: serialize() C: continues, payload continues
 php-7.4 MT19937: serialize() O: continues
@@ -124,6 +126,8 @@ php-7.4 PythonRandom: serialize() O: continues
 php-7.4 NumPyRandomState: serialize() O: continues
 php-7.4 JavaRandom: serialize() O: continues
 php-7.4 SeedRandom: serialize() O: continues
+php-7.4 DotNetRandom: serialize() O: continues
+php-7.4 LuaRandom: serialize() O: continues
 php-8.2 GLibCRand: serialize() O: continues, payload continues, VESK\Engine continues where it exists
 php-8.2 MT19937: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 MT19937PHP: serialize() O: continues, VESK\Engine continues where it exists
@@ -133,6 +137,8 @@ php-8.2 PythonRandom: serialize() O: continues, VESK\Engine continues where it e
 php-8.2 NumPyRandomState: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 JavaRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 SeedRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.2 DotNetRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.2 LuaRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 GLibCRand: serialize() O: continues, payload continues, VESK\Engine continues where it exists
 php-8.5 MT19937: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 MT19937PHP: serialize() O: continues, VESK\Engine continues where it exists
@@ -142,3 +148,5 @@ php-8.5 PythonRandom: serialize() O: continues, VESK\Engine continues where it e
 php-8.5 NumPyRandomState: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 JavaRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 SeedRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.5 DotNetRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.5 LuaRandom: serialize() O: continues, VESK\Engine continues where it exists

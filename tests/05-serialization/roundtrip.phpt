@@ -10,7 +10,7 @@ watch_errors();
 const ADVANCE = [
     'VESK\GLibCRand' => 400, 'VESK\MT19937' => 1000, 'VESK\MT19937PHP' => 1000, 'VESK\MT19937MB' => 1000,
     'VESK\XorShift128Plus' => 10, 'VESK\PythonRandom' => 1000, 'VESK\NumPyRandomState' => 1000,
-    'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300,
+    'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300, 'VESK\DotNetRandom' => 60, 'VESK\LuaRandom' => 10,
 ];
 
 function decorate(VESK\RNGInterface $g): void
@@ -94,4 +94,8 @@ VESK\JavaRandom engine: draws match, properties equal, one shared object, refere
 VESK\JavaRandom in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\SeedRandom engine: draws match, properties equal, one shared object, reference kept
 VESK\SeedRandom in an array twice: draws match, properties equal, one shared object, reference kept
+VESK\DotNetRandom engine: draws match, properties equal, one shared object, reference kept
+VESK\DotNetRandom in an array twice: draws match, properties equal, one shared object, reference kept
+VESK\LuaRandom engine: draws match, properties equal, one shared object, reference kept
+VESK\LuaRandom in an array twice: draws match, properties equal, one shared object, reference kept
 other seed differs: true

@@ -3,7 +3,7 @@ States that no seed reaches and that draw one value forever are refused by every
 --DESCRIPTION--
 XorShift128Plus [0, 0]; a Mersenne Twister table whose bits read by the reload are all zero (the top bit of word 0,
 also its low bit in the legacy twist of MT19937PHP, and words 1 to 623); a GLibCRand ring whose 31 words behind the
-position are zero. Each is refused as a malformed payload by __unserialize(), by unserialize() of the O: form and,
+position are zero; DotNetRandom's 56 words all zero; LuaRandom's four words all zero. Each is refused as a malformed payload by __unserialize(), by unserialize() of the O: form and,
 for the Serializable classes, by their unserialize() and the C: form, and the object keeps its state. The same state
 with one bit that the recurrence reads is restored and draws many values; bits it never reads change no later draw.
 --FILE--
@@ -59,6 +59,8 @@ $refused = [
         ['VESK\GLibCRand', ring_state(200, array_fill(0, 169, 7) + array_fill(200, 144, 7))],
     'GLibCRand zeros behind pos 10, wrapping' =>
         ['VESK\GLibCRand', ring_state(10, array_fill(10, 313, 7))],
+    'DotNetRandom zero words' => ['VESK\DotNetRandom', array_merge([0, 21], array_fill(0, 56, 0))],
+    'LuaRandom zeros' => ['VESK\LuaRandom', [0, 0, 0, 0]],
 ];
 
 foreach ($refused as $label => [$class, $state]) {
@@ -103,7 +105,8 @@ function draws_values(string $class, array $state): bool
 }
 
 echo "-- an object whose constructor never ran has such a state: it is not saved either\n";
-foreach (['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus'] as $class) {
+foreach (['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\DotNetRandom',
+    'VESK\LuaRandom'] as $class) {
     $name = 'Never' . substr($class, 5);
     eval("class $name extends $class { public function __construct(int \$seed = 0) {} }");
     $u = new $name();
@@ -138,6 +141,8 @@ $drawing = [
     'GLibCRand bit 0 of the word just behind pos 0' => ['VESK\GLibCRand', ring_state(0, [343 => 1])],
     'GLibCRand bit 0 of the word 31 behind pos 10' => ['VESK\GLibCRand', ring_state(10, [323 => 1])],
     'GLibCRand bit 0 of the word just behind pos 10' => ['VESK\GLibCRand', ring_state(10, [9 => 1])],
+    'DotNetRandom word 55 1' => ['VESK\DotNetRandom', array_merge([0, 21], array_fill(0, 55, 0), [1])],
+    'LuaRandom [0, 0, 0, 1]' => ['VESK\LuaRandom', [0, 0, 0, 1]],
 ];
 foreach ($drawing as $label => [$class, $state]) {
     echo "$label: ", draws_values($class, $state) ? 'other values' : 'ONE VALUE', "\n";
@@ -222,6 +227,12 @@ __unserialize(): ErrorException(0): Invalid serialization data for VESK\GLibCRan
 unserialize($payload): ErrorException(0): Error at offset 1391 of 1391 bytes; unchanged
 unserialize() of the O: form: ErrorException(0): Invalid serialization data for VESK\GLibCRand object
 unserialize() of the C: form: ErrorException(0): Error at offset 1391 of 1391 bytes
+-- DotNetRandom zero words
+__unserialize(): ErrorException(0): Invalid serialization data for VESK\DotNetRandom object; unchanged
+unserialize() of the O: form: ErrorException(0): Invalid serialization data for VESK\DotNetRandom object
+-- LuaRandom zeros
+__unserialize(): ErrorException(0): Invalid serialization data for VESK\LuaRandom object; unchanged
+unserialize() of the O: form: ErrorException(0): Invalid serialization data for VESK\LuaRandom object
 -- an object whose constructor never ran has such a state: it is not saved either
 NeverGLibCRand serialize(): Exception(0): Serialization of an unseeded NeverGLibCRand is not allowed
 NeverGLibCRand __serialize(): Exception(0): Serialization of an unseeded NeverGLibCRand is not allowed
@@ -235,6 +246,10 @@ NeverMT19937MB __serialize(): Exception(0): Serialization of an unseeded NeverMT
 NeverXorShift128Plus serialize(): Exception(0): Serialization of an unseeded NeverXorShift128Plus is not allowed
 NeverXorShift128Plus __serialize(): Exception(0): Serialization of an unseeded NeverXorShift128Plus is not allowed
 NeverXorShift128Plus ->serialize(): Exception(0): Serialization of an unseeded NeverXorShift128Plus is not allowed
+NeverDotNetRandom serialize(): Exception(0): Serialization of an unseeded NeverDotNetRandom is not allowed
+NeverDotNetRandom __serialize(): Exception(0): Serialization of an unseeded NeverDotNetRandom is not allowed
+NeverLuaRandom serialize(): Exception(0): Serialization of an unseeded NeverLuaRandom is not allowed
+NeverLuaRandom __serialize(): Exception(0): Serialization of an unseeded NeverLuaRandom is not allowed
 -- one bit that the recurrence reads: restored, and it draws other values
 XorShift128Plus [0, 1]: other values
 XorShift128Plus [PHP_INT_MIN, 0]: other values
@@ -246,6 +261,8 @@ GLibCRand bit 0 of the word 31 behind pos 0: other values
 GLibCRand bit 0 of the word just behind pos 0: other values
 GLibCRand bit 0 of the word 31 behind pos 10: other values
 GLibCRand bit 0 of the word just behind pos 10: other values
+DotNetRandom word 55 1: other values
+LuaRandom [0, 0, 0, 1]: other values
 -- bits that the recurrence never reads change no later draw
 VESK\MT19937 word 0 bits 7fffffff, the table drawn first: true, reloaded first: true
 VESK\MT19937PHP word 0 bits 7ffffffe, the table drawn first: true, reloaded first: true

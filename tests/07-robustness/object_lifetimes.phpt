@@ -84,6 +84,8 @@ VESK\PythonRandom: 6 of 6 orders agree
 VESK\NumPyRandomState: 6 of 6 orders agree
 VESK\JavaRandom: 6 of 6 orders agree
 VESK\SeedRandom: 6 of 6 orders agree
+VESK\DotNetRandom: 6 of 6 orders agree
+VESK\LuaRandom: 6 of 6 orders agree
 clone failed: no clones
 source intact: true
 clone drew from its copy: true

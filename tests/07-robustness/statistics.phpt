@@ -76,3 +76,5 @@ VESK\PythonRandom: uniform
 VESK\NumPyRandomState: uniform
 VESK\JavaRandom: uniform
 VESK\SeedRandom: uniform
+VESK\DotNetRandom: uniform
+VESK\LuaRandom: uniform

@@ -13,8 +13,24 @@ const SPANS = [
 ];
 const SAMPLING = [
     'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\PythonRandom',
-    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom',
+    'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\DotNetRandom', 'VESK\LuaRandom',
 ];
+
+/* The Randomizer's shuffles are Fisher-Yates from the top over range(0, i);
+ * so are the twin's, but for DotNetRandom's, which run forward, as .NET's. */
+function shuffled_from_top(string $class, $t, array $a): array
+{
+    if ($class !== 'VESK\DotNetRandom') {
+        $t->shuffle($a);
+        return $a;
+    }
+    $a = array_values($a);
+    for ($i = count($a) - 1; $i > 0; $i--) {
+        $j = $t->range(0, $i);
+        [$a[$i], $a[$j]] = [$a[$j], $a[$i]];
+    }
+    return $a;
+}
 
 /* Arrays for the shuffles and the picks: a list, string keys, holes. */
 function arrays(): array
@@ -47,7 +63,7 @@ function rows(string $class): array
     foreach (arrays() as $name => $array) {
         $rows["shuffleArray($name)"] = [
             function ($r) use ($array) { return $r->shuffleArray($array); },
-            function ($t) use ($array) { $t->shuffle($array); return $array; },
+            function ($t) use ($class, $array) { return shuffled_from_top($class, $t, $array); },
         ];
         if (in_array($class, SAMPLING, true)) {
             $n = count($array);
@@ -62,16 +78,19 @@ function rows(string $class): array
     foreach (['ab', 'hello world', str_repeat("\0\xff.", 100)] as $s) {
         $rows['shuffleBytes(' . strlen($s) . ' bytes)'] = [
             function ($r) use ($s) { return $r->shuffleBytes($s); },
-            function ($t) use ($s) { return $t->strShuffle($s); },
+            function ($t) use ($class, $s) { return implode('', shuffled_from_top($class, $t, str_split($s))); },
         ];
     }
     // nextInt(): the raw draw shifted right by one, which next() (next64() of
     // XorShift128Plus) is; NumPy's next() masks its draw instead, and its
-    // range over 2^32 values is the raw draw.
+    // range over 2^32 values is the raw draw; DotNetRandom's raw draw is the
+    // low byte of next(), LuaRandom's the output random(0).
     if ($class !== 'VESK\GLibCRand') {
         $twin = [
             'VESK\XorShift128Plus' => function ($t) { return $t->next64(); },
             'VESK\NumPyRandomState' => function ($t) { return $t->range(0, 0xFFFFFFFF) >> 1; },
+            'VESK\DotNetRandom' => function ($t) { return ($t->next() & 0xFF) >> 1; },
+            'VESK\LuaRandom' => function ($t) { return ($t->random(0) >> 1) & PHP_INT_MAX; },
         ];
         $rows['nextInt()'] = [
             function ($r) { return $r->nextInt(); },
@@ -116,3 +135,5 @@ VESK\PythonRandom: 45 rows, all equal
 VESK\NumPyRandomState: 45 rows, all equal
 VESK\JavaRandom: 45 rows, all equal
 VESK\SeedRandom: 45 rows, all equal
+VESK\DotNetRandom: 45 rows, all equal
+VESK\LuaRandom: 45 rows, all equal

@@ -11,8 +11,10 @@ $pairs = [
     [3, (1 << 62) + (1 << 61) + 77],
 ];
 // MT19937MB, PythonRandom and NumPyRandomState jump as MT19937 does, over the
-// same table; SeedRandom cannot jump.
-foreach (array_diff(VESK_ALL_CLASSES, ['VESK\MT19937MB', 'VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom']) as $class) {
+// same table; SeedRandom and DotNetRandom cannot jump.
+$jumping = array_diff(VESK_ALL_CLASSES,
+    ['VESK\MT19937MB', 'VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom', 'VESK\DotNetRandom']);
+foreach ($jumping as $class) {
     $bad = [];
     foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
         foreach ($cases as [$a, $b]) {
@@ -36,3 +38,4 @@ VESK\MT19937: adds up
 VESK\MT19937PHP: adds up
 VESK\XorShift128Plus: adds up
 VESK\JavaRandom: adds up
+VESK\LuaRandom: adds up

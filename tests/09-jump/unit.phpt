@@ -1,5 +1,5 @@
 --TEST--
-C++ unit tests of the polynomial arithmetic and of each generator's jump (Google Test)
+C++ unit tests of the polynomial arithmetic, of each generator's jump and of Java's StrictMath.log (Google Test)
 --SKIPIF--
 <?php
 if (getenv('VESK_JUMP_TEST') === false || getenv('VESK_JUMP_TEST') === '') {

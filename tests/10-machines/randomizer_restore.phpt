@@ -34,3 +34,5 @@ PythonRandom Randomizer continues as on amd64
 NumPyRandomState Randomizer continues as on amd64
 JavaRandom Randomizer continues as on amd64
 SeedRandom Randomizer continues as on amd64
+DotNetRandom Randomizer continues as on amd64
+LuaRandom Randomizer continues as on amd64

@@ -60,3 +60,5 @@ PythonRandom state continues as on amd64
 NumPyRandomState state continues as on amd64
 JavaRandom state continues as on amd64
 SeedRandom state continues as on amd64
+DotNetRandom state continues as on amd64
+LuaRandom state continues as on amd64

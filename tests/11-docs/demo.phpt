@@ -48,4 +48,6 @@ VESK\PythonRandom: as its runtime's table
 VESK\NumPyRandomState: as its runtime's table
 VESK\JavaRandom: as its runtime's table
 VESK\SeedRandom: as its runtime's table
-4 classes draw as their runtimes
+VESK\DotNetRandom: as its runtime's table
+VESK\LuaRandom: as its runtime's table
+6 classes draw as their runtimes

@@ -12,11 +12,13 @@ check_examples($files);
 README.md: every example prints what it shows
 docs/README.md: every example prints what it shows
 docs/benchmarks.md: no examples
+docs/dotnetrandom.md: every example prints what it shows
 docs/engine.md: every example prints what it shows
 docs/glibcrand.md: every example prints what it shows
 docs/javarandom.md: every example prints what it shows
 docs/jump.md: every example prints what it shows
 docs/limits.md: every example prints what it shows
+docs/luarandom.md: every example prints what it shows
 docs/mt19937.md: every example prints what it shows
 docs/mt19937mb.md: every example prints what it shows
 docs/mt19937php.md: every example prints what it shows

@@ -11,6 +11,16 @@ if (PHP_VERSION_ID < 80200) die('skip needs PHP 8.2 or later');
 require __DIR__ . '/../lib/stub.inc';
 require __DIR__ . '/../lib/docs.inc';
 
+/* A default as the reference writes it: "?" for the stub's UNKNOWN, an
+ * optional parameter with no value of its own, as PHP's manual writes it. */
+function default_text(ReflectionParameter $p): string
+{
+    if ($p->isDefaultValueConstant() && $p->getDefaultValueConstantName() === 'VESKStub\UNKNOWN') {
+        return '?';
+    }
+    return var_export($p->getDefaultValue(), true);
+}
+
 /* The stub's declarations, as the reference writes them. */
 function declared(): array
 {
@@ -29,7 +39,7 @@ function declared(): array
             foreach ($m->getParameters() as $p) {
                 $type = type_name($p->getType());
                 $params[] = ($type === '' ? '' : "$type ") . ($p->isPassedByReference() ? '&' : '') . '$' . $p->getName()
-                    . ($p->isDefaultValueAvailable() ? ' = ' . var_export($p->getDefaultValue(), true) : '');
+                    . ($p->isDefaultValueAvailable() ? ' = ' . default_text($p) : '');
             }
             $return = type_name($m->getReturnType());
             $out[$name]['methods'][$m->getName()] = implode(' ', Reflection::getModifierNames($m->getModifiers()))
@@ -59,7 +69,7 @@ function documented(): array
                     $list = isset($m[2]) ? array_map('trim', explode(',', $m[2])) : [];
                     sort($list);
                     $out['classes'][$m[1]][] = [$list, $where];
-                } elseif (preg_match('/^((?:abstract |final )*public )(VESK\\\\\w+)::(\w+)\(.*\)(?:: \S+)?$/', $line, $m)) {
+                } elseif (preg_match('/^((?:abstract |final )*public (?:static )?)(VESK\\\\\w+)::(\w+)\(.*\)(?:: \S+)?$/', $line, $m)) {
                     $out['methods'][$m[2]][$m[3]][] = [$line, $where];
                 } else {
                     $out['unreadable'][] = "$where: $line";
@@ -107,9 +117,11 @@ foreach ($declared as $name => $class) {
 }
 ?>
 --EXPECT--
+VESK\DotNetRandom: every method as declared
 VESK\Engine: every method as declared
 VESK\GLibCRand: every method as declared
 VESK\JavaRandom: every method as declared
+VESK\LuaRandom: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared

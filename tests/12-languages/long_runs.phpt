@@ -1,5 +1,5 @@
 --TEST--
-Long runs of the classes of other languages equal their ports, through the paths the tables meet rarely: rng() whose first bytes are zero, rejections of nextInt(n) and nextLong(a, b), Python's and NumPy's frequent rejections (tested four attempts at a time) of one, two and three draws, their shuffles across table reloads
+Long runs of the classes of other languages equal their ports, through the paths the tables meet rarely: rng() whose first bytes are zero, rejections of nextInt(n), nextInt(a, b) and nextLong(a, b), Java's Gaussians into their tail, Python's and NumPy's frequent rejections (tested four attempts at a time) of one, two and three draws, their shuffles across table reloads
 --FILE--
 <?php
 require __DIR__ . '/../lib/languages.inc';
@@ -13,6 +13,12 @@ $runs = [
     ['VESK\JavaRandom', 'JavaRandomPort', 11, function ($g) { return $g->range(0, 1717986917); }, 20000,
         function ($x) { return false; }],
     ['VESK\JavaRandom', 'JavaRandomPort', 12, function ($g) { return $g->range(-1, PHP_INT_MAX - 1); }, 20000,
+        function ($x) { return false; }],
+    // Gaussians past 3.5, from an s so small that its log leads; and a span of
+    // Java's int that wraps, drawn until in range, one draw in two rejected.
+    ['VESK\JavaRandom', 'JavaRandomPort', 13, function ($g) { return $g->nextGaussian(); }, 20000,
+        function ($x) { return abs($x) > 3.5; }],
+    ['VESK\JavaRandom', 'JavaRandomPort', 14, function ($g) { return $g->nextInt(-2 ** 30, 2 ** 30 + 1); }, 20000,
         function ($x) { return false; }],
     ['VESK\PythonRandom', 'RefPythonRandom', 3, function ($g) { return $g->range(0, 7); }, 20000,
         function ($x) { return false; }],
@@ -46,6 +52,8 @@ VESK\SeedRandom long: 100000 calls, all equal, rare path met
 VESK\SeedRandom 7: 20000 calls, all equal
 VESK\JavaRandom 11: 20000 calls, all equal
 VESK\JavaRandom 12: 20000 calls, all equal
+VESK\JavaRandom 13: 20000 calls, all equal, rare path met
+VESK\JavaRandom 14: 20000 calls, all equal
 VESK\PythonRandom 3: 20000 calls, all equal
 VESK\PythonRandom 4: 5000 calls, all equal
 VESK\PythonRandom 5: 5000 calls, all equal

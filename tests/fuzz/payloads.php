@@ -32,7 +32,7 @@ const FZ_DEEP_NESTING = 4100;
 const FZ_PAYLOAD_CLASSES = ['VESK\GLibCRand', 'VESK\XorShift128Plus'];
 const FZ_ALL_CLASSES = [
     'VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
-    'VESK\JavaRandom', 'VESK\SeedRandom',
+    'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\DotNetRandom', 'VESK\LuaRandom',
 ];
 
 /* Values put where a state integer belongs. */
@@ -116,7 +116,7 @@ function fz_decorate(object $g): void
 /* A seeded object advanced by some draws, with random properties. */
 function fz_object(string $class): object
 {
-    $g = new $class(fz_int64());
+    $g = new $class($class === 'VESK\DotNetRandom' ? fz_int64() >> 32 : fz_int64());
     for ($i = mt_rand(0, 1300); $i > 0; $i--) {
         $g->next();
     }
@@ -126,8 +126,8 @@ function fz_object(string $class): object
 
 function fz_state_count(string $class): int
 {
-    return ['VESK\GLibCRand' => 345, 'VESK\XorShift128Plus' => 2, 'VESK\JavaRandom' => 1, 'VESK\SeedRandom' => 258][$class]
-        ?? 625;
+    return ['VESK\GLibCRand' => 345, 'VESK\XorShift128Plus' => 2, 'VESK\JavaRandom' => 1, 'VESK\SeedRandom' => 258,
+        'VESK\DotNetRandom' => 58, 'VESK\LuaRandom' => 4][$class] ?? 625;
 }
 
 function fz_accepts(string $class, int $i, int $v): bool
@@ -135,8 +135,11 @@ function fz_accepts(string $class, int $i, int $v): bool
     if ($class === 'VESK\GLibCRand') {
         return $i !== 0 || ($v >= 0 && $v <= 343);
     }
-    if ($class === 'VESK\XorShift128Plus') {
+    if ($class === 'VESK\XorShift128Plus' || $class === 'VESK\LuaRandom') {
         return true;
+    }
+    if ($class === 'VESK\DotNetRandom') {
+        return $i < 2 ? $v >= 0 && $v <= 55 : ($i === 2 ? $v === 0 : $v >= -2 ** 31 && $v < 2 ** 31);
     }
     if ($class === 'VESK\JavaRandom') {
         return $v >= 0 && $v < 2 ** 48;
@@ -149,7 +152,8 @@ function fz_accepts(string $class, int $i, int $v): bool
 
 /* Whether accepted integers, whole, are a state the generator reaches and
  * that draws more than one value: the recurrence reads some set bit of it;
- * SeedRandom's 256 bytes after the indices are a permutation. */
+ * SeedRandom's 256 bytes after the indices are a permutation; DotNetRandom's
+ * indices are 0 and 21 or 21 apart in the cycle 1 ... 55. */
 function fz_reachable(string $class, array $ints): bool
 {
     if ($class === 'VESK\GLibCRand') {
@@ -162,6 +166,14 @@ function fz_reachable(string $class, array $ints): bool
     }
     if ($class === 'VESK\XorShift128Plus') {
         return ($ints[0] | $ints[1]) !== 0;
+    }
+    if ($class === 'VESK\LuaRandom') {
+        return ($ints[0] | $ints[1] | $ints[2] | $ints[3]) !== 0;
+    }
+    if ($class === 'VESK\DotNetRandom') {
+        [$inext, $inextp] = $ints;
+        $indices = $inext === 0 ? $inextp === 21 : $inextp === ($inext + 20) % 55 + 1;
+        return $indices && array_filter(array_slice($ints, 3)) !== [];
     }
     if ($class === 'VESK\JavaRandom') {
         return true;

@@ -32,7 +32,7 @@ preg_match('/R"PHP\((.*)\)PHP"/s', $header, $m) or die("no PHP code in tests/fuz
 eval($m[1]);
 
 $classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
-    'VESK\JavaRandom', 'VESK\SeedRandom'];
+    'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\DotNetRandom', 'VESK\LuaRandom'];
 $subclasses = array_filter(get_declared_classes(), function ($c) {
     return strncmp($c, 'VeskFuzz\\', 9) === 0 && is_subclass_of($c, 'VESK\RNGInterface');
 });

@@ -1,5 +1,5 @@
 --TEST--
-The plain PHP ports of random.Random, RandomState, java.util.Random and seedrandom, the reference model of the classes that reproduce them, give the tables the real runtimes wrote
+The plain PHP ports of random.Random, RandomState, java.util.Random, seedrandom, System.Random and Lua's math.random, the reference model of the classes that reproduce them, give the tables the real runtimes wrote
 --FILE--
 <?php
 require __DIR__ . '/../lib/languages.inc';
@@ -15,9 +15,11 @@ final class ModelAsObject
         $this->model = $model;
     }
 
+    /* A model the call returns (fromState()) is wrapped as well. */
     public function __call(string $name, array $args)
     {
-        return $this->model->$name(...$args);
+        $result = $this->model->$name(...$args);
+        return is_object($result) ? new self($result) : $result;
     }
 
     public function shuffle(array &$a): bool
@@ -34,7 +36,9 @@ foreach (array_keys(VESK_TABLES) as $class) {
 }
 ?>
 --EXPECT--
-python_random: 1150 cases, 0 differ
-numpy_random_state: 730 cases, 0 differ
-java_random: 555 cases, 0 differ
-seedrandom: 1120 cases, 0 differ
+python_random: 1365 cases, 0 differ
+numpy_random_state: 867 cases, 0 differ
+java_random: 867 cases, 0 differ
+seedrandom: 1174 cases, 0 differ
+dotnet_random: 952 cases, 0 differ
+lua_random: 1234 cases, 0 differ

@@ -17,6 +17,7 @@ final class MachineRef
     }
 
     public function nextFloat(): float { return $this->ref->nextFloat(); }
+    public function nextDouble(): float { return $this->ref->nextDouble(); }
     public function next(): int { return $this->ref->next(); }
     public function next64(): int { return $this->ref->next64(); }
     public function range(int $min, int $max) { return $this->ref->range($min, $max); }
@@ -56,8 +57,10 @@ if (PHP_VERSION_ID >= 80200) {
     }
 
     /* A Randomizer over a vesk generator: nextInt() and getBytes() are PHP's
-     * own over the engine's bytes; the rest are the generator's range(),
-     * shuffle(), strShuffle() and arrayRand(). */
+     * own over the engine's bytes; getInt() and pickArrayKeys() are the
+     * generator's range() and arrayRand(), the shuffles PHP's Fisher-Yates
+     * from the top over its range(), which its own shuffles are but for
+     * DotNetRandom's, forward as .NET's. */
     final class MachineRefRandomizer
     {
         private $php;
@@ -72,8 +75,8 @@ if (PHP_VERSION_ID >= 80200) {
         public function nextInt(): int { return $this->php->nextInt(); }
         public function getBytes(int $n): string { return $this->php->getBytes($n); }
         public function getInt(int $min, int $max): int { return $this->ref->rangeSlot($min, $max); }
-        public function shuffleArray(array $a): array { return ref_shuffled($this->ref, $a); }
-        public function shuffleBytes(string $s): string { return $this->ref->strShuffle($s); }
+        public function shuffleArray(array $a): array { return ref_shuffle([$this->ref, 'rangeSlot'], $a); }
+        public function shuffleBytes(string $s): string { return ref_str_shuffle([$this->ref, 'rangeSlot'], $s); }
         public function pickArrayKeys(array $a, int $num): array { return (array)$this->ref->arrayRand($a, $num); }
     }
 

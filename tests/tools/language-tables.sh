@@ -4,9 +4,12 @@
 # tests/12-languages, so that the suite needs none of them: CPython's random
 # and NumPy's RandomState (Debian's python3 and python3-numpy,
 # tests/tools/python_oracle.py and numpy_oracle.py, over table_format.py), the JDK's java.util.Random (Debian's
-# openjdk-17-jdk-headless, tests/tools/JavaRandomOracle.java) and the npm
+# openjdk-17-jdk-headless, tests/tools/JavaRandomOracle.java), the npm
 # package seedrandom 3.0.5 under node (Debian's nodejs and npm,
-# tests/tools/seedrandom_oracle.js). tests/lib/tables.inc describes the
+# tests/tools/seedrandom_oracle.js), Mono's System.Random (Debian's mono-mcs
+# and mono-runtime, tests/tools/DotNetRandomOracle.cs, compiled outside the
+# checkout) and Lua 5.4's math.random (Debian's lua5.4,
+# tests/tools/lua_random_oracle.lua). tests/lib/tables.inc describes the
 # format and replays the tables.
 #   tests/tools/language-tables.sh           rewrite the committed tables
 #   tests/tools/language-tables.sh --check   fail where a runtime's table
@@ -39,6 +42,9 @@ missing=()
 command -v javac >/dev/null || missing+=(openjdk-17-jdk-headless)
 command -v node >/dev/null || missing+=(nodejs)
 command -v npm >/dev/null || missing+=(npm)
+command -v mcs >/dev/null || missing+=(mono-mcs)
+command -v mono >/dev/null || missing+=(mono-runtime)
+command -v lua5.4 >/dev/null || missing+=(lua5.4)
 [ ${#missing[@]} = 0 ] || vesk_apt_install language-tables "${missing[@]}" || exit 1
 
 # The package, pinned, once per machine; other checkouts share the folder.
@@ -70,9 +76,15 @@ oracle python_random "$python" "$tools/python_oracle.py"
 oracle numpy_random_state "$python" "$tools/numpy_oracle.py"
 oracle java_random java "$tools/JavaRandomOracle.java"
 oracle seedrandom node "$tools/seedrandom_oracle.js" "$package"
+dotnet_oracle() {
+    mcs -nologo -out:"$out/DotNetRandomOracle.exe" "$tools/DotNetRandomOracle.cs" >&2 && mono "$out/DotNetRandomOracle.exe"
+}
+oracle dotnet_random dotnet_oracle
+oracle lua_random lua5.4 "$tools/lua_random_oracle.lua"
 
 echo "language-tables: $("$python" -c 'import sys, numpy; print("CPython", sys.version.split()[0] + ", NumPy", numpy.__version__)')," \
-    "$(java -version 2>&1 | head -n1), node $(node --version), seedrandom $seedrandom_version"
+    "$(java -version 2>&1 | head -n1), node $(node --version), seedrandom $seedrandom_version," \
+    "$(mono --version | head -n1 | sed 's/ (.*//'), $(lua5.4 -v | cut -d" " -f1-2)"
 status=0
 verdicts=
 for table in "${tables_asked[@]}"; do

@@ -12,6 +12,10 @@
  * which is JavaScript's own sum wherever min and max are safe integers. For
  * more values ("rangeWide") the rule is vesk's: the same product of rng()
  * and the count, floored exactly, written out here over the package's rng().
+ * The package's own methods are ".METHOD(VALUES)" steps, their arguments and
+ * results table values (value() below): rng.double(), rng.state() of
+ * seedrandom(seed, {state: true}), and fromState(STATE), which vesk names
+ * what the package writes seedrandom('', {state: STATE}).
  */
 'use strict';
 const folder = require('path').resolve(process.argv[2], 'node_modules/seedrandom');
@@ -82,6 +86,55 @@ function range(rng, min, max) {
     return String(min + floorExact(rng(), count));
 }
 
+/* A float result, written as f:HEX; other numbers are integers. */
+class Float {
+    constructor(x) {
+        this.x = x;
+    }
+}
+
+/* A JavaScript value as a table value: integers in decimal, Floats as
+ * f:HEX of their IEEE bits, strings as s:HEX of their UTF-8, null, true and
+ * false, arrays as [...], other objects as {KEY:VALUE,...} in their own key
+ * order, a generator (a function) as "object". */
+function value(v) {
+    if (v === null || v === undefined || typeof v === 'boolean') {
+        return String(v ?? null);
+    }
+    if (v instanceof Float) {
+        return `f:${hex(v.x)}`;
+    }
+    if (typeof v === 'number' || typeof v === 'bigint') {
+        if (!Number.isInteger(Number(v))) {
+            throw new Error(`${v} is no integer`);
+        }
+        return String(v);
+    }
+    if (typeof v === 'string') {
+        return `s:${Buffer.from(v, 'utf8').toString('hex')}`;
+    }
+    if (typeof v === 'function') {
+        return 'object';
+    }
+    if (Array.isArray(v)) {
+        return `[${v.map(value).join(',')}]`;
+    }
+    return `{${Object.entries(v).map(([k, item]) => `${value(k)}:${value(item)}`).join(',')}}`;
+}
+
+/* The step .NAME(ARGS)*N of a case: call(held), n times, where held.rng is
+ * the case's generator, which a call may replace. */
+const method = (name, args, call, n = 1) =>
+    [`.${name}(${args.map(value).join(',')})${n > 1 ? `*${n}` : ''}`,
+     (held) => Array.from({length: n}, () => value(call(held))).join(' ')];
+
+/* One case of steps on the generator make() gives. */
+function stepsLine(seedText, make, steps) {
+    const held = {rng: make()};
+    const results = steps.map(([, result]) => result(held));
+    process.stdout.write(`${seedText}\t${steps.map(([step]) => step).join(';')}\t${results.join(';')}\n`);
+}
+
 const repeat = (count, call) => Array.from({length: count}, call).join(' ');
 const next = (rng) => String(rng.int32() >>> 1);
 const next64 = (rng) => String((BigInt(rng.int32() >>> 0) << 32n | BigInt(rng.int32() >>> 0)) >> 1n);
@@ -129,10 +182,41 @@ function cases(seedText, make) {
           String(rng.int32()), shuffle(rng, list(5)).join(',')].join(';'));
 }
 
-process.stdout.write(`# VESK\\SeedRandom: seedrandom ${version} (ARC4) under node\n`);
-for (const seed of INT_SEEDS) {
-    cases(String(seed), () => seedrandom(Number(seed)));
+/* The saved state: state() after seeding and after draws, and the states
+ * node writes continued in PHP (fromState()), to the state after them. */
+const STATE_SEEDS = [0n, 42n, -1n, MAX, 'hello.', '', '🎲 dice 🎲'];
+
+const draw = (name, call, n = 1) =>
+    [n > 1 ? `${name}*${n}` : name, (held) => repeat(n, () => call(held.rng))];
+
+function stateCases(seedText, make) {
+    const stateful = () => make({state: true});
+    stepsLine(seedText, stateful, [
+        method('state', [], (h) => h.rng.state()), draw('nextFloat', (rng) => hex(rng()), 2),
+        method('int32', [], (h) => h.rng.int32()), method('state', [], (h) => h.rng.state()),
+    ]);
+    const rng = stateful();
+    for (let k = 0; k < 3 + seedText.length; k++) {
+        rng.quick();
+    }
+    rng();
+    const saved = rng.state();
+    stepsLine(seedText, stateful, [
+        method('fromState', [saved], (h) => (h.rng = seedrandom('', {state: saved}))),
+        draw('nextFloat', (r) => hex(r()), 2), method('double', [], (h) => new Float(h.rng.double())),
+        draw('int32', (r) => String(r.int32())), method('state', [], (h) => h.rng.state()),
+    ]);
 }
-for (const seed of STRING_SEEDS) {
-    cases(JSON.stringify(seed), () => seedrandom(seed));
+
+process.stdout.write(`# VESK\\SeedRandom: seedrandom ${version} (ARC4) under node\n`);
+const seeded = (seed) => (options) => seedrandom(typeof seed === 'bigint' ? Number(seed) : seed, options);
+for (const seed of [...INT_SEEDS, ...STRING_SEEDS]) {
+    const seedText = typeof seed === 'bigint' ? String(seed) : JSON.stringify(seed);
+    const make = seeded(seed);
+    cases(seedText, () => make());
+    stepsLine(seedText, () => make(), [method('double', [], (h) => new Float(h.rng.double()), 3),
+                                       draw('nextFloat', (rng) => hex(rng()))]);
+    if (STATE_SEEDS.includes(seed)) {
+        stateCases(seedText, make);
+    }
 }

@@ -8,7 +8,9 @@
 // powers of the step's 128 x 128 bit matrix; and every jump against stepping
 // the same distance and against glibc's and the standard library's own
 // generators; JavaRandom's affine jump, which needs no polynomial, against
-// stepping and its full period.
+// stepping and its full period. xoshiro256** (LuaRandom) likewise: its
+// polynomial from output bits, x^(2^128) and x^(2^192) mod it against
+// Blackman and Vigna's published jump polynomials, its jump against stepping.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "berlekamp_massey.h"
 #include "generators/glibcrand_core.h"
 #include "generators/java_random_core.h"
+#include "generators/lua_random_core.h"
 #include "generators/mt19937_core.h"
 #include "generators/xorshift128plus_core.h"
 
@@ -213,11 +216,12 @@ TEST(Polynomials, PowersOfXStepByStep)
     expect_powers(xorshift128plus::PHI, 0, 1000);
     expect_powers(mt19937::PHI, 19900, 21000);
     expect_powers(mt19937::PHI_LEGACY, 2 * 19938 - 40, 2 * 19938 + 40);
+    expect_powers(lua_random::PHI, 0, 1000);
 }
 
 TEST(Polynomials, PowersOfXSquare)
 {
-    for (const gf2::modulus *phi : {&xorshift128plus::PHI, &mt19937::PHI, &mt19937::PHI_LEGACY}) {
+    for (const gf2::modulus *phi : {&xorshift128plus::PHI, &mt19937::PHI, &mt19937::PHI_LEGACY, &lua_random::PHI}) {
         const int n = gf2::words_for(phi->degree);
         std::vector<uint64_t> half(n), whole(n), scratch(2 * n), table(gf2::TABLE_WORDS);
         if (!gf2::reduces_by_chunks(*phi)) {
@@ -521,6 +525,76 @@ TEST(Jump, JavaRandomPeriod)
         EXPECT_EQ(full, x);
         EXPECT_NE(half, x);
     }
+}
+
+// LuaRandom: xoshiro256** ----------------------------------------------------
+
+TEST(Polynomials, Xoshiro256StarStarFromOutputBits)
+{
+    uint64_t s[4] = {0x0123456789ABCDEFu, 0xFEDCBA9876543210u, 0x1111u, 0x2222u};
+    std::vector<uint8_t> bits(600);
+    for (auto &b : bits) {
+        lua_random::step(s);
+        b = s[0] & 1;
+    }
+    std::vector<uint16_t> terms;
+    EXPECT_EQ(gf2::berlekamp_massey(bits, terms), 256);
+    EXPECT_EQ(terms, terms_of(lua_random::PHI));
+}
+
+// x^(2^k) mod phi, by k squarings of x.
+std::vector<uint64_t> x_pow_2_k(const gf2::modulus &phi, int k)
+{
+    const int n = gf2::words_for(phi.degree);
+    std::vector<uint64_t> r(n), scratch(2 * n), table(gf2::TABLE_WORDS);
+    gf2::reduction_table(phi, table.data());
+    gf2::x_pow_mod(2, r.data(), scratch.data(), phi);
+    for (int i = 1; i < k; i++) {
+        gf2::square_mod(r.data(), scratch.data(), phi, table.data());
+    }
+    return r;
+}
+
+// Blackman and Vigna's jump() and long_jump() of xoshiro256**
+// (xoshiro256starstar.c): 2^128 and 2^192 steps, as the coefficients they walk
+// through from bit 0 of their first word.
+TEST(Polynomials, VignasPublishedXoshiroJumps)
+{
+    EXPECT_EQ(x_pow_2_k(lua_random::PHI, 128), (std::vector<uint64_t>{0x180ec6d33cfd0abau, 0xd5a61266f0c9392cu,
+                                                                       0xa9582618e03fc9aau, 0x39abdc4529b1661cu}));
+    EXPECT_EQ(x_pow_2_k(lua_random::PHI, 192), (std::vector<uint64_t>{0x76e15d3efefdcbbfu, 0xc5004e441c522fb3u,
+                                                                       0x77710069854ee241u, 0x39109bb02acbe635u}));
+}
+
+TEST(Jump, LuaRandomEqualsStepping)
+{
+    for (uint64_t seed : {uint64_t{0}, uint64_t{42}, ~uint64_t{0}}) {
+        uint64_t stepped[4];
+        lua_random::seed(stepped, seed, 0);
+        uint64_t done = 0;
+        for (uint64_t n : distances()) {
+            while (done < n) {
+                lua_random::step(stepped);
+                done++;
+            }
+            uint64_t jumped[4];
+            lua_random::seed(jumped, seed, 0);
+            lua_random::jump(jumped, n);
+            ASSERT_EQ(std::memcmp(jumped, stepped, sizeof jumped), 0) << "seed " << seed << ", n " << n;
+        }
+    }
+}
+
+TEST(Jump, LuaRandomAddsUp)
+{
+    const uint64_t a = (uint64_t{1} << 62) + 5, b = (uint64_t{1} << 62) - 3;
+    uint64_t one[4], two[4];
+    lua_random::seed(one, 9, 0);
+    std::memcpy(two, one, sizeof one);
+    lua_random::jump(one, a);
+    lua_random::jump(one, b);
+    lua_random::jump(two, a + b);
+    EXPECT_EQ(std::memcmp(one, two, sizeof one), 0);
 }
 
 } // namespace

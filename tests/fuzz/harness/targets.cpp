@@ -129,12 +129,13 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[9];
+    zend_class_entry *vesk[11];
 };
 
-const char *const vesk_names[9] = {
+const char *const vesk_names[11] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
-    "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom",
+    "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom", "VESK\\DotNetRandom",
+    "VESK\\LuaRandom",
 };
 
 const Classes &classes()
@@ -971,6 +972,14 @@ bool state_draws(zval *g)
     }
     if (instanceof_function(ce, c.vesk[4])) {
         return v.size() != 2 || vesk::xorshift128plus::state_draws(uint64_t(v[0]), uint64_t(v[1]));
+    }
+    /* DotNetRandom: inext, inextp, then 56 words, not all zero; LuaRandom:
+     * four words, not all zero. */
+    if (instanceof_function(ce, c.vesk[9])) {
+        return v.size() != 58 || std::any_of(v.begin() + 3, v.end(), [](int64_t w) { return w != 0; });
+    }
+    if (instanceof_function(ce, c.vesk[10])) {
+        return v.size() != 4 || std::any_of(v.begin(), v.end(), [](int64_t w) { return w != 0; });
     }
     /* 625 integers, or 626 with a kept Gaussian. */
     return (v.size() != 625 && v.size() != 626) ||
@@ -1917,7 +1926,8 @@ const char *const constructible[] = {
 const char *const method_names[] = {
     "next", "next64", "range", "shuffle", "arrayRand", "strShuffle", "serialize", "unserialize", "__serialize",
     "__unserialize", "__construct", "generate", "getInt", "nextInt", "getBytes", "shuffleArray", "shuffleBytes",
-    "pickArrayKeys", "bind",
+    "pickArrayKeys", "bind", "nextLong", "nextDouble", "nextFloat", "nextBoolean", "nextGaussian", "nextBytes",
+    "setSeed", "int32", "quick", "double", "state", "fromState",
 };
 
 void Program::op()
@@ -2237,9 +2247,10 @@ void Program::op()
         for (uint32_t i = 0; i < argc; i++) {
             value(&args[i], 1);
         }
-        /* Randomizer::getBytes() allocates the length it is given; without
-         * the engine's allocator no memory limit stops it. */
-        if (argc > 0 && strcmp(name, "getBytes") == 0) {
+        /* Randomizer::getBytes() and JavaRandom::nextBytes() allocate the
+         * length they are given; without the engine's allocator no memory
+         * limit stops it. */
+        if (argc > 0 && (strcmp(name, "getBytes") == 0 || strcmp(name, "nextBytes") == 0)) {
             zval *length = Z_ISREF(args[0]) ? Z_REFVAL(args[0]) : &args[0];
             if (Z_TYPE_P(length) != IS_ARRAY && Z_TYPE_P(length) != IS_OBJECT &&
                 (zval_get_long(length) > 65536 || zval_get_long(length) < -65536)) {
@@ -2375,7 +2386,7 @@ void Program::newer_op(zval *s, uint32_t k)
     }
     if (k == 15) { /* 255: new of a class of another language's generator, seeded with an int, a string or any value */
         zval obj;
-        object_init_ex(&obj, classes().vesk[5 + in.below(4)]);
+        object_init_ex(&obj, classes().vesk[5 + in.below(6)]);
         if (in.below(6) != 0) {
             uint32_t kind = in.below(4);
             if (kind == 0) {
