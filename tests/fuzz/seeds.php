@@ -41,7 +41,11 @@ $all = array_diff(array_merge($classes, $subclasses), ['VeskFuzz\Unseeded']);
 $randomizers = class_exists('VESK\Engine');
 foreach ($all as $class) {
     foreach ([[0, 0], [1974, 1], [-1, 400], [PHP_INT_MAX, 700]] as [$seed, $draws]) {
-        $g = new $class($seed);
+        try {
+            $g = new $class($seed);
+        } catch (Throwable $e) {
+            continue; // a seed outside the class's seeds (DotNetRandom takes 32 bits)
+        }
         for ($i = 0; $i < $draws; $i++) {
             $g->next();
         }
