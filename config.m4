@@ -42,6 +42,9 @@ if test "$PHP_VESK" != "no"; then
     src/generators/seedrandom.cpp \
     src/generators/dotnet_random.cpp \
     src/generators/lua_random.cpp \
+    src/generators/numpy_generator.cpp \
+    src/generators/numpy_generator_methods.cpp \
+    src/generators/numpy_generator_choice.cpp \
     src/common/object.cpp \
     src/common/range.cpp \
     src/common/range_methods.cpp \
@@ -56,6 +59,9 @@ if test "$PHP_VESK" != "no"; then
   INCLUDES=`echo "$INCLUDES" | $SED -e 's/-I/-isystem /g'`
 
   dnl No exceptions or RTTI cross the engine; warnings are errors with VESK_WERROR=1.
+  dnl Floats are rounded after every operation, never fused (a * b + c in one
+  dnl rounding, as GCC contracts it on arm64 and s390x), so they are the same
+  dnl on every machine.
   dnl Only what is marked for export (the module entry, VESK_API) leaves the
   dnl module, so its own calls are direct, not through the PLT.
   dnl Float expressions are rounded operation by operation, as the languages

@@ -22,6 +22,7 @@ const CLASSES = [
     'VESK\SeedRandom' => ['JavaScript', '1 + Math.floor(seedrandom(42)() * 6)', '1 6 4'],
     'VESK\DotNetRandom' => ['C#', 'new System.Random(42).Next(1, 7)', '5 1 1'],
     'VESK\LuaRandom' => ['Lua', 'math.randomseed(42); math.random(1, 6)', '6 2 4'],
+    'VESK\NumPyGenerator' => ['NumPy', 'np.random.default_rng(42).integers(1, 7)', '1 5 4'],
 ];
 
 printf("vesk %s on PHP %s, seed %d\n", phpversion('vesk'), PHP_VERSION, SEED);

@@ -17,14 +17,14 @@
  * type. */
 #if PHP_VERSION_ID < 80000
 #define ZEND_ARG_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, default_value) ZEND_ARG_INFO(pass_by_ref, name)
+#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
+    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #define ZEND_ARG_TYPE_MASK(pass_by_ref, name, type_mask, default_value) ZEND_ARG_INFO(pass_by_ref, name)
 #undef ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(name, return_reference, required_num_args, type, allow_null) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
 #define ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(name, return_reference, required_num_args, type) \
     ZEND_BEGIN_ARG_INFO_EX(name, 0, return_reference, required_num_args)
-#define ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(pass_by_ref, name, type_hint, allow_null, default_value) \
-    ZEND_ARG_TYPE_INFO(pass_by_ref, name, type_hint, allow_null)
 #endif
 
 /* Nullable arguments, whose parsing macros PHP 8 names; 7.4 has their
@@ -195,6 +195,29 @@ inline void vesk_seed_type_error(zval *seed, bool with_string)
     } else {
         zend_wrong_parameter_type_exception(1, Z_EXPECTED_LONG, seed);
     }
+#endif
+}
+
+/* A seed neither int nor array, and an entry of an array seed that is no
+ * int, where the constructor takes an int or a list of ints. */
+inline void vesk_seed_array_type_error(zval *seed)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_argument_type_error(1, "must be of type array|int, %s given", zend_zval_type_name(seed));
+#else
+    zend_wrong_parameter_class_exception(1, const_cast<char *>("array or int"), seed);
+#endif
+}
+
+inline void vesk_seed_entry_type_error(zval *entry)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_argument_type_error(1, "must be a list of ints, %s found in it", zend_zval_type_name(entry));
+#else
+    const char *space;
+    const char *class_name = get_active_class_name(&space);
+    zend_throw_exception_ex(zend_ce_type_error, 0, "%s%s%s() expects parameter 1 to be a list of ints, %s found in it",
+                            class_name, space, get_active_function_name(), zend_zval_type_name(entry));
 #endif
 }
 

@@ -41,6 +41,7 @@ static PHP_MINIT_FUNCTION(vesk)
     vesk_register_seedrandom();
     vesk_register_dotnet_random();
     vesk_register_lua_random();
+    vesk_register_numpy_generator();
 #if VESK_RANDOM_ENGINE
     vesk_register_engine();
 #endif

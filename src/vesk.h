@@ -120,6 +120,7 @@ void vesk_register_java_random();
 void vesk_register_seedrandom();
 void vesk_register_dotnet_random();
 void vesk_register_lua_random();
+void vesk_register_numpy_generator();
 #if VESK_RANDOM_ENGINE
 void vesk_register_engine();
 VESK_API zend_class_entry *ce_VESK_Engine;
@@ -137,6 +138,7 @@ VESK_API zend_class_entry *ce_VESK_JavaRandom;
 VESK_API zend_class_entry *ce_VESK_SeedRandom;
 VESK_API zend_class_entry *ce_VESK_DotNetRandom;
 VESK_API zend_class_entry *ce_VESK_LuaRandom;
+VESK_API zend_class_entry *ce_VESK_NumPyGenerator;
 
 /* Permutes an array in place through rng's bounds slot and renumbers it as a
  * packed list. */

@@ -443,7 +443,7 @@ require_once __DIR__ . '/../../tests/lib/languages.inc';
 $mt = new VESK\MT19937(SEED);
 $ported = ['next()', 'next64()', 'nextFloat()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'];
 $unported = ['range(PHP_INT_MIN, PHP_INT_MAX)', 'arrayRand($k)', 'jump(1000000)'];
-foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom', 'DotNetRandom', 'LuaRandom'] as $class) {
+foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom', 'DotNetRandom', 'LuaRandom', 'NumPyGenerator'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     $port = ref_model($fq, SEED);
@@ -542,11 +542,21 @@ if ($hasRandomizer) {
              method_batch($randomizer, 'getBytes(32)'), 'vesk ≤ 1.25× Randomizer', 10);
 }
 
+/* NumPyGenerator's next() and range(), NumPy's Lemire rule over the halves
+ * of PCG64's 64-bit outputs, against XorShift128Plus's, the class of new
+ * code with a native 64-bit draw. */
+$numpy = new VESK\NumPyGenerator(SEED);
+$xorshift = new VESK\XorShift128Plus(SEED);
+foreach (['next()', 'range(1, 6)', 'range(0, 99)', 'range(0, 2**40)'] as $method) {
+    add_case('NumPyGenerator against XorShift128Plus', "`NumPyGenerator::$method`", method_batch($numpy, $method),
+             "`XorShift128Plus::$method`", method_batch($xorshift, $method), 'vesk ≤ 1.25× XorShift128Plus', 10);
+}
+
 /* jump(n) against n next() calls, every class that jumps. From 10^9 on,
  * stepping is timed over 10^6 calls and scaled by n / 10^6. */
 $distances = [[1000, '10^3'], [1000000, '10^6'], [1000000000, '10^9'], [1 << 62, '2^62'], [PHP_INT_MAX, 'PHP_INT_MAX']];
 foreach (['GLibCRand', 'MT19937', 'MT19937PHP', 'MT19937MB', 'XorShift128Plus', 'PythonRandom', 'NumPyRandomState', 'JavaRandom',
-    'LuaRandom'] as $class) {
+    'LuaRandom', 'NumPyGenerator'] as $class) {
     $fq = "VESK\\$class";
     $g = new $fq(SEED);
     foreach ($distances as [$distance, $name]) {

@@ -20,7 +20,8 @@ vesk_test_tools() {
     if [ ! -x "$tools/jump_test" ] || ldd "$tools/jump_test" >/dev/null 2>&1 || [ "$tools/gtest.o" -nt "$tools/jump_test" ] ||
         [ -n "$(find "$checkout/tests/unit" "$checkout/src/generators" -newer "$tools/jump_test" -name '*.[ch]*' | head -1)" ]; then
         g++ -O2 -std=c++17 -ffp-contract=off -static -Wall -Wextra -Werror -I "$checkout/src" "${gtest[@]}" -o "$tools/jump_test" \
-            "$checkout/tests/unit/jump_test.cpp" "$checkout/tests/unit/strict_math_test.cpp" "$tools/gtest.o" -pthread
+            "$checkout/tests/unit/jump_test.cpp" "$checkout/tests/unit/strict_math_test.cpp" "$checkout/tests/unit/pcg64_test.cpp" \
+            "$tools/gtest.o" -pthread
     fi
     export VESK_REFGEN=$tools/refgen VESK_JUMP_TEST=$tools/jump_test
 }

@@ -150,6 +150,10 @@ inline int64_t poisson(Draws draws, double lam)
  * NumPy computes it in doubles (LEGACY_POISSON_LAM_MAX). */
 constexpr double LEGACY_POISSON_LAM_MAX = 0x1.ffffffe3b73a0p+62;
 
+/* Generator.poisson()'s, of int64's maximum where RandomState's is of C's
+ * long: the same number where long has 64 bits. */
+constexpr double POISSON_LAM_MAX = LEGACY_POISSON_LAM_MAX;
+
 /* The binomial by inversion, p <= 1/2 and n p <= 30: the terms of the
  * distribution subtracted from one uniform until it is used up, starting
  * over with a new one past the bound n p + 10 sqrt(n p q + 1). */

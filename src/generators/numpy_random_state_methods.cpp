@@ -6,8 +6,7 @@
  * PHP values. */
 #include <cmath>
 
-#include "common/size_argument.h"
-#include "generators/numpy_choice.h"
+#include "generators/numpy_arguments.h"
 #include "generators/numpy_distributions.h"
 #include "generators/numpy_random_state.h"
 
@@ -22,17 +21,6 @@ using draws_t = vesk_numpy_random_state_draws;
 vesk_mt19937 *this_block(zend_execute_data *execute_data)
 {
     return vesk_block<vesk_mt19937>(Z_OBJ(EX(This)));
-}
-
-/* NumPy's check of a scale (CONS_NON_NEGATIVE): a sign bit set, -0.0
- * included, is refused; NaN is taken. */
-bool scale_refused(double scale)
-{
-    if (!std::isnan(scale) && std::signbit(scale)) {
-        vesk_value_error("scale < 0");
-        return true;
-    }
-    return false;
 }
 
 /* Seeding, as NumPy's: a new table, which the next draw reloads, and no
@@ -209,7 +197,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, normal)
 
     vesk_size size{n, static_cast<bool>(scalar)};
     draws_t draws{this_block(execute_data)};
-    if (scale_refused(scale) || vesk_size_refused(size) || vesk_mt19937_never_seeded(draws.mt)) {
+    if (vesk_numpy_scale_refused(scale) || vesk_size_refused(size) || vesk_mt19937_never_seeded(draws.mt)) {
         return;
     }
     vesk_return_sized(return_value, size,
@@ -229,7 +217,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, exponential)
     ZEND_PARSE_PARAMETERS_END();
 
     vesk_size size{n, static_cast<bool>(scalar)};
-    if (scale_refused(scale) || vesk_size_refused(size)) {
+    if (vesk_numpy_scale_refused(scale) || vesk_size_refused(size)) {
         return;
     }
     draws_t draws{this_block(execute_data)};
@@ -325,70 +313,13 @@ static ZEND_METHOD(VESK_NumPyRandomState, bytes)
     RETURN_NEW_STR(out);
 }
 
-/* permutation(x): an int gives 0 ... x - 1 (none for x <= 0), an array its
- * values by position, as a list, then shuffled as shuffle() shuffles. */
-static ZEND_METHOD(VESK_NumPyRandomState, permutation)
-{
-    zval *x;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(x)
-    ZEND_PARSE_PARAMETERS_END();
-
-    if (Z_TYPE_P(x) == IS_LONG) {
-        zend_long n = Z_LVAL_P(x) > 0 ? Z_LVAL_P(x) : 0;
-        if (n > VESK_SIZE_MAX) {
-            vesk_value_error("x must be at most " ZEND_LONG_FMT, VESK_SIZE_MAX);
-            return;
-        }
-        vesk_return_list(return_value, static_cast<uint32_t>(n), [](zval *item, uint32_t k) { ZVAL_LONG(item, k); });
-    } else if (Z_TYPE_P(x) == IS_ARRAY) {
-        vesk_values values(Z_ARRVAL_P(x));
-        vesk_return_list(return_value, values.size(),
-                         [&values](zval *item, uint32_t k) { ZVAL_COPY_DEREF(item, values[k]); });
-    } else {
-        vesk_array_or_int_type_error(1, x);
-        return;
-    }
-    vesk_array_shuffle(vesk_rng_from_this(execute_data), Z_ARRVAL_P(return_value));
-}
-
 namespace {
 
 /* The weights of choice(), as doubles; false, with NumPy's error, where
  * NumPy refuses them. */
 bool read_weights(HashTable *p, int64_t population, vesk_scratch<double> &weights)
 {
-    vesk_values values(p);
-    uint32_t d = values.size();
-    for (uint32_t i = 0; i < d; i++) {
-        zval *v = values[i];
-        if (Z_TYPE_P(v) == IS_LONG) {
-            weights[i] = static_cast<double>(Z_LVAL_P(v));
-        } else if (Z_TYPE_P(v) == IS_DOUBLE) {
-            weights[i] = Z_DVAL_P(v);
-        } else {
-            vesk_type_error("probabilities must be int or float, %s given", zend_zval_type_name(v));
-            return false;
-        }
-    }
-    if (d != population) {
-        vesk_value_error("'a' and 'p' must have same size");
-        return false;
-    }
-    switch (numpy::check_weights(weights.get(), d)) {
-    case numpy::weights_fault::nan:
-        vesk_value_error("probabilities contain NaN");
-        return false;
-    case numpy::weights_fault::negative:
-        vesk_value_error("probabilities are not non-negative");
-        return false;
-    case numpy::weights_fault::sum:
-        vesk_value_error("probabilities do not sum to 1");
-        return false;
-    case numpy::weights_fault::none:
-        break;
-    }
-    return true;
+    return vesk_numpy_read_weights(p, population, weights, "'a' and 'p' must have same size");
 }
 
 } // namespace
@@ -755,7 +686,7 @@ const zend_function_entry vesk_numpy_random_state_methods[] = {
     VESK_NUMPY_SIZED(tomaxint, int64_t, vesk_numpy_tomaxint)
     VESK_NUMPY_ME(randint)
     VESK_NUMPY_ME(choice)
-    VESK_NUMPY_ME(permutation)
+    ZEND_FENTRY(permutation, vesk_numpy_permutation, arginfo_class_VESK_NumPyRandomState_permutation, ZEND_ACC_PUBLIC)
     VESK_NUMPY_ME(uniform)
     ZEND_FENTRY(standard_normal, (vesk_numpy_sized<double, vesk_numpy_standard_normal, true>),
                 arginfo_class_VESK_NumPyRandomState_standard_normal, ZEND_ACC_PUBLIC)

@@ -8,8 +8,8 @@ $ext = new ReflectionExtension('vesk');
 var_dump($ext->getFunctions(), $ext->getINIEntries());
 $names = $ext->getClassNames();
 // VESK\Engine, a Random\Engine, is registered last where the engine has Random\Engine (PHP 8.2 and later).
-var_dump(array_slice($names, 12) === (interface_exists('Random\Engine') ? ['VESK\Engine'] : []));
-echo implode(', ', array_slice($names, 0, 12)), "\n";
+var_dump(array_slice($names, 13) === (interface_exists('Random\Engine') ? ['VESK\Engine'] : []));
+echo implode(', ', array_slice($names, 0, 13)), "\n";
 
 ob_start();
 $ext->info();
@@ -19,7 +19,7 @@ $engine = interface_exists('Random\Engine') ? 'available' : 'not available (need
 echo str_replace(['=> ' . phpversion('vesk'), "Randomizer => $engine"], ['=> VERSION', 'Randomizer => AS HERE'], $info),
     "\n";
 
-$serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true, "VESK\\PythonRandom" => false, "VESK\\NumPyRandomState" => false, "VESK\\JavaRandom" => false, "VESK\\SeedRandom" => false, "VESK\\DotNetRandom" => false, "VESK\\LuaRandom" => false];
+$serializable_classes = ["VESK\\GLibCRand" => true, "VESK\\MT19937" => false, "VESK\\MT19937PHP" => false, "VESK\\MT19937MB" => false, "VESK\\XorShift128Plus" => true, "VESK\\PythonRandom" => false, "VESK\\NumPyRandomState" => false, "VESK\\JavaRandom" => false, "VESK\\SeedRandom" => false, "VESK\\DotNetRandom" => false, "VESK\\LuaRandom" => false, "VESK\\NumPyGenerator" => false];
 foreach ($serializable_classes as $class => $serializable) {
     $object = new $class(1);
     printf("%s: %s%s\n", $class, $object instanceof VESK\RNGInterface ? 'RNGInterface' : '-',
@@ -35,11 +35,11 @@ array(0) {
 array(0) {
 }
 bool(true)
-VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\PythonRandom, VESK\NumPyRandomState, VESK\JavaRandom, VESK\SeedRandom, VESK\DotNetRandom, VESK\LuaRandom
+VESK\RNGInterface, VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\PythonRandom, VESK\NumPyRandomState, VESK\JavaRandom, VESK\SeedRandom, VESK\DotNetRandom, VESK\LuaRandom, VESK\NumPyGenerator
 vesk
 vesk support => enabled
 Version => VERSION
-Generators => VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\PythonRandom, VESK\NumPyRandomState, VESK\JavaRandom, VESK\SeedRandom, VESK\DotNetRandom, VESK\LuaRandom
+Generators => VESK\GLibCRand, VESK\XorShift128Plus, VESK\MT19937, VESK\MT19937PHP, VESK\MT19937MB, VESK\PythonRandom, VESK\NumPyRandomState, VESK\JavaRandom, VESK\SeedRandom, VESK\DotNetRandom, VESK\LuaRandom, VESK\NumPyGenerator
 VESK\Engine for Random\Randomizer => AS HERE
 VESK\GLibCRand: RNGInterface, Serializable
 bool(false)
@@ -112,6 +112,13 @@ array(0) {
 array(0) {
 }
 VESK\LuaRandom: RNGInterface
+bool(false)
+bool(false)
+array(0) {
+}
+array(0) {
+}
+VESK\NumPyGenerator: RNGInterface
 bool(false)
 bool(false)
 array(0) {

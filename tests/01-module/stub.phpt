@@ -23,6 +23,7 @@ VESK\LuaRandom: as in the stub
 VESK\MT19937: as in the stub
 VESK\MT19937MB: as in the stub
 VESK\MT19937PHP: as in the stub
+VESK\NumPyGenerator: as in the stub
 VESK\NumPyRandomState: as in the stub
 VESK\PythonRandom: as in the stub
 VESK\RNGInterface: as in the stub

@@ -59,6 +59,7 @@ VESK\JavaRandom: clone continues, independent
 VESK\SeedRandom: clone continues, independent
 VESK\DotNetRandom: clone continues, independent
 VESK\LuaRandom: clone continues, independent
+VESK\NumPyGenerator: clone continues, independent
 Biased declared set 1
 biased slot kept: true
 released

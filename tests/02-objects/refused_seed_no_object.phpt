@@ -7,6 +7,9 @@ require __DIR__ . '/../lib/common.inc';
 /* PHP 8's and 7.4's names of the type a class's seed takes. */
 function seed_type(string $class): string
 {
+    if ($class === 'VESK\NumPyGenerator') {
+        return PHP_VERSION_ID >= 80000 ? 'array|int' : 'array or int';
+    }
     $text = in_array($class, ['VESK\PythonRandom', 'VESK\SeedRandom'], true);
     return $text ? (PHP_VERSION_ID >= 80000 ? 'string|int' : 'string or int') : 'int';
 }
@@ -22,15 +25,15 @@ class SubNumPy extends VESK\NumPyRandomState
 $refused = [];
 foreach (VESK_ALL_CLASSES as $class) {
     $method = "$class::__construct";
-    $refused[$class] = [
-        [[], seed_error('count', $method, 0)],
-        [[[6]], seed_error('type', $method, seed_type($class), 'array')],
-    ];
-    if (seed_type($class) === 'int') {
-        $refused[$class][] = [['abc'], seed_error('type', $method, 'int', 'string')];
+    $refused[$class] = [[[], seed_error('count', $method, 0)]];
+    if ($class !== 'VESK\NumPyGenerator') {
+        $refused[$class][] = [[[6]], seed_error('type', $method, seed_type($class), 'array')];
+    }
+    if (in_array(seed_type($class), ['int', 'array|int', 'array or int'], true)) {
+        $refused[$class][] = [['abc'], seed_error('type', $method, seed_type($class), 'string')];
     }
 }
-foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom'] as $class) {
+foreach (['VESK\PythonRandom', 'VESK\NumPyRandomState', 'VESK\SeedRandom', 'VESK\NumPyGenerator'] as $class) {
     $refused[$class][] = [[1.5], seed_error('type', "$class::__construct", seed_type($class), 'float')];
 }
 $range = 'must be between 0 and 2**32 - 1';
@@ -41,6 +44,13 @@ $int = 'must be between -2147483648 and 2147483647';
 foreach ([-2147483649, 2147483648, PHP_INT_MIN, PHP_INT_MAX] as $seed) {
     $refused['VESK\DotNetRandom'][] = [[$seed], seed_error('value', 'VESK\DotNetRandom::__construct', $int)];
 }
+/* NumPy's words for a negative seed or entropy word; an entry of no int. */
+$generator = 'VESK\NumPyGenerator::__construct';
+$refused['VESK\NumPyGenerator'][] = [[-1], seed_error('value', $generator, 'expected non-negative integer')];
+$refused['VESK\NumPyGenerator'][] = [[[1, -1]], seed_error('value', $generator, 'expected non-negative integer')];
+$refused['VESK\NumPyGenerator'][] = [[[1, 2.5]], 'TypeError: ' . (PHP_VERSION_ID >= 80000
+    ? "$generator(): Argument #1 (\$seed) must be a list of ints, float found in it"
+    : "$generator() expects parameter 1 to be a list of ints, float found in it")];
 $refused['SubNumPy'] = [[[-1], seed_error('value', 'VESK\NumPyRandomState::__construct', $range)]];
 
 foreach ($refused as $class => $cases) {
@@ -73,4 +83,5 @@ VESK\JavaRandom: 3 of 3 refused
 VESK\SeedRandom: 4 of 4 refused
 VESK\DotNetRandom: 7 of 7 refused
 VESK\LuaRandom: 3 of 3 refused
+VESK\NumPyGenerator: 6 of 6 refused
 SubNumPy: 1 of 1 refused

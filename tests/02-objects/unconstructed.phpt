@@ -13,7 +13,9 @@ function unseeded_draws(VESK\RNGInterface $g): array
 }
 
 /* JavaRandom's state 0 is the seed 0x5DEECE66D's; SeedRandom holds the
- * unkeyed permutation, indices 0 (its state 0 would be no permutation). */
+ * unkeyed permutation, indices 0 (its state 0 would be no permutation);
+ * NumPyGenerator holds state 0 on the stream of increment 1 (increment 0
+ * would be stuck at state 0). */
 $twins = [
     'VESK\JavaRandom' => ['new VESK\JavaRandom(0x5DEECE66D)', function () {
         return new VESK\JavaRandom(0x5DEECE66D);
@@ -21,6 +23,12 @@ $twins = [
     'VESK\SeedRandom' => ['the permutation 0 ... 255, restored', function () {
         $g = new VESK\SeedRandom(0);
         $g->__unserialize([[], array_merge([0, 0], range(0, 255))]);
+        return $g;
+    }],
+    'VESK\NumPyGenerator' => ['state 0, increment 1', function () {
+        $g = new VESK\NumPyGenerator(0);
+        $g->set_state(['bit_generator' => 'PCG64', 'state' => ['state' => '0', 'inc' => '1'], 'has_uint32' => 0,
+            'uinteger' => 0]);
         return $g;
     }],
 ];
@@ -48,3 +56,4 @@ VESK\JavaRandom: draws as new VESK\JavaRandom(0x5DEECE66D): true
 VESK\SeedRandom: draws as the permutation 0 ... 255, restored: true
 VESK\DotNetRandom: 0 0 -7 -9223372036854775807-1 'abc' '1,2,3' 5
 VESK\LuaRandom: 0 0 -7 -9223372036854775807-1 'bca' '2,3,1' 5
+VESK\NumPyGenerator: draws as state 0, increment 1: true

@@ -3,7 +3,7 @@ Payloads across PHP versions: this engine writes its family's bytes and restores
 --DESCRIPTION--
 fixtures/php-X.Y.inc is what make_fixtures.php wrote on PHP X.Y. Two families: PHP 7.4 writes GLibCRand and
 XorShift128Plus in the C: form, PHP 8.1 and later in the O: form; the Mersenne Twisters and every payload method write
-the same bytes everywhere, and so do PythonRandom, NumPyRandomState, JavaRandom, SeedRandom, DotNetRandom and LuaRandom. On the engine a
+the same bytes everywhere, and so do PythonRandom, NumPyRandomState, JavaRandom, SeedRandom, DotNetRandom, LuaRandom and NumPyGenerator. On the engine a
 fixture is named after, the tool must write it as committed; on every engine, serialize() must write its family's
 bytes, and every fixture must restore with its properties and draw as a fresh object seeded and advanced the same way. Engines without their own fixture (8.4, 8.6) write the bytes of
 8.2's and 8.5's, so what they write restores wherever those restore.
@@ -116,6 +116,7 @@ JavaRandom: serialized as every fixture; engine as every fixture with one, where
 SeedRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 DotNetRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 LuaRandom: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
+NumPyGenerator: serialized as every fixture; engine as every fixture with one, where VESK\Engine exists
 -- restored from every fixture
 php-7.4 GLibCRand: serialize() C: continues, payload continues
 php-7.4 MT19937: serialize() O: continues
@@ -128,6 +129,7 @@ php-7.4 JavaRandom: serialize() O: continues
 php-7.4 SeedRandom: serialize() O: continues
 php-7.4 DotNetRandom: serialize() O: continues
 php-7.4 LuaRandom: serialize() O: continues
+php-7.4 NumPyGenerator: serialize() O: continues
 php-8.2 GLibCRand: serialize() O: continues, payload continues, VESK\Engine continues where it exists
 php-8.2 MT19937: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 MT19937PHP: serialize() O: continues, VESK\Engine continues where it exists
@@ -139,6 +141,7 @@ php-8.2 JavaRandom: serialize() O: continues, VESK\Engine continues where it exi
 php-8.2 SeedRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 DotNetRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.2 LuaRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.2 NumPyGenerator: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 GLibCRand: serialize() O: continues, payload continues, VESK\Engine continues where it exists
 php-8.5 MT19937: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 MT19937PHP: serialize() O: continues, VESK\Engine continues where it exists
@@ -150,3 +153,4 @@ php-8.5 JavaRandom: serialize() O: continues, VESK\Engine continues where it exi
 php-8.5 SeedRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 DotNetRandom: serialize() O: continues, VESK\Engine continues where it exists
 php-8.5 LuaRandom: serialize() O: continues, VESK\Engine continues where it exists
+php-8.5 NumPyGenerator: serialize() O: continues, VESK\Engine continues where it exists

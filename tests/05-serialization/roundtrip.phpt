@@ -11,6 +11,7 @@ const ADVANCE = [
     'VESK\GLibCRand' => 400, 'VESK\MT19937' => 1000, 'VESK\MT19937PHP' => 1000, 'VESK\MT19937MB' => 1000,
     'VESK\XorShift128Plus' => 10, 'VESK\PythonRandom' => 1000, 'VESK\NumPyRandomState' => 1000,
     'VESK\JavaRandom' => 10, 'VESK\SeedRandom' => 300, 'VESK\DotNetRandom' => 60, 'VESK\LuaRandom' => 10,
+    'VESK\NumPyGenerator' => 11,
 ];
 
 function decorate(VESK\RNGInterface $g): void
@@ -98,4 +99,6 @@ VESK\DotNetRandom engine: draws match, properties equal, one shared object, refe
 VESK\DotNetRandom in an array twice: draws match, properties equal, one shared object, reference kept
 VESK\LuaRandom engine: draws match, properties equal, one shared object, reference kept
 VESK\LuaRandom in an array twice: draws match, properties equal, one shared object, reference kept
+VESK\NumPyGenerator engine: draws match, properties equal, one shared object, reference kept
+VESK\NumPyGenerator in an array twice: draws match, properties equal, one shared object, reference kept
 other seed differs: true

@@ -86,6 +86,7 @@ VESK\JavaRandom: 6 of 6 orders agree
 VESK\SeedRandom: 6 of 6 orders agree
 VESK\DotNetRandom: 6 of 6 orders agree
 VESK\LuaRandom: 6 of 6 orders agree
+VESK\NumPyGenerator: 6 of 6 orders agree
 clone failed: no clones
 source intact: true
 clone drew from its copy: true

@@ -78,3 +78,4 @@ VESK\JavaRandom: uniform
 VESK\SeedRandom: uniform
 VESK\DotNetRandom: uniform
 VESK\LuaRandom: uniform
+VESK\NumPyGenerator: uniform

@@ -14,13 +14,15 @@ const SPANS = [
 const SAMPLING = [
     'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus', 'VESK\PythonRandom',
     'VESK\NumPyRandomState', 'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\DotNetRandom', 'VESK\LuaRandom',
+    'VESK\NumPyGenerator',
 ];
 
 /* The Randomizer's shuffles are Fisher-Yates from the top over range(0, i);
- * so are the twin's, but for DotNetRandom's, which run forward, as .NET's. */
+ * so are the twin's, but for DotNetRandom's, which run forward, as .NET's,
+ * and NumPyGenerator's, whose bounds are NumPy's random_interval(). */
 function shuffled_from_top(string $class, $t, array $a): array
 {
-    if ($class !== 'VESK\DotNetRandom') {
+    if ($class !== 'VESK\DotNetRandom' && $class !== 'VESK\NumPyGenerator') {
         $t->shuffle($a);
         return $a;
     }
@@ -84,13 +86,15 @@ function rows(string $class): array
     // nextInt(): the raw draw shifted right by one, which next() (next64() of
     // XorShift128Plus) is; NumPy's next() masks its draw instead, and its
     // range over 2^32 values is the raw draw; DotNetRandom's raw draw is the
-    // low byte of next(), LuaRandom's the output random(0).
+    // low byte of next(), LuaRandom's the output random(0); NumPyGenerator's
+    // range over 2^64 values is its raw draw with the sign bit flipped.
     if ($class !== 'VESK\GLibCRand') {
         $twin = [
             'VESK\XorShift128Plus' => function ($t) { return $t->next64(); },
             'VESK\NumPyRandomState' => function ($t) { return $t->range(0, 0xFFFFFFFF) >> 1; },
             'VESK\DotNetRandom' => function ($t) { return ($t->next() & 0xFF) >> 1; },
             'VESK\LuaRandom' => function ($t) { return ($t->random(0) >> 1) & PHP_INT_MAX; },
+            'VESK\NumPyGenerator' => function ($t) { return (($t->range(PHP_INT_MIN, PHP_INT_MAX) ^ PHP_INT_MIN) >> 1) & PHP_INT_MAX; },
         ];
         $rows['nextInt()'] = [
             function ($r) { return $r->nextInt(); },
@@ -137,3 +141,4 @@ VESK\JavaRandom: 45 rows, all equal
 VESK\SeedRandom: 45 rows, all equal
 VESK\DotNetRandom: 45 rows, all equal
 VESK\LuaRandom: 45 rows, all equal
+VESK\NumPyGenerator: 45 rows, all equal

@@ -17,7 +17,7 @@ $jumping = array_diff(VESK_ALL_CLASSES,
 foreach ($jumping as $class) {
     $bad = [];
     foreach ([5 => $pairs, -77 => [$pairs[0]]] as $seed => $cases) {
-        foreach ($cases as [$a, $b]) {
+        foreach (class_takes_seed($class, $seed) ? $cases : [] as [$a, $b]) {
             [$one, $two] = twins($class, $seed);
             $one->next();
             $two->next();
@@ -39,3 +39,4 @@ VESK\MT19937PHP: adds up
 VESK\XorShift128Plus: adds up
 VESK\JavaRandom: adds up
 VESK\LuaRandom: adds up
+VESK\NumPyGenerator: adds up

@@ -36,3 +36,4 @@ JavaRandom Randomizer continues as on amd64
 SeedRandom Randomizer continues as on amd64
 DotNetRandom Randomizer continues as on amd64
 LuaRandom Randomizer continues as on amd64
+NumPyGenerator Randomizer continues as on amd64

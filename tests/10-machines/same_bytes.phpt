@@ -62,3 +62,4 @@ JavaRandom state continues as on amd64
 SeedRandom state continues as on amd64
 DotNetRandom state continues as on amd64
 LuaRandom state continues as on amd64
+NumPyGenerator state continues as on amd64

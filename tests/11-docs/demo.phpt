@@ -50,4 +50,5 @@ VESK\JavaRandom: as its runtime's table
 VESK\SeedRandom: as its runtime's table
 VESK\DotNetRandom: as its runtime's table
 VESK\LuaRandom: as its runtime's table
-6 classes draw as their runtimes
+VESK\NumPyGenerator: as its runtime's table
+7 classes draw as their runtimes

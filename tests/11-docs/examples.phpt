@@ -22,6 +22,7 @@ docs/luarandom.md: every example prints what it shows
 docs/mt19937.md: every example prints what it shows
 docs/mt19937mb.md: every example prints what it shows
 docs/mt19937php.md: every example prints what it shows
+docs/numpygenerator.md: every example prints what it shows
 docs/numpyrandomstate.md: every example prints what it shows
 docs/pythonrandom.md: every example prints what it shows
 docs/ranges.md: every example prints what it shows

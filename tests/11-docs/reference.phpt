@@ -125,6 +125,7 @@ VESK\LuaRandom: every method as declared
 VESK\MT19937: every method as declared
 VESK\MT19937MB: every method as declared
 VESK\MT19937PHP: every method as declared
+VESK\NumPyGenerator: every method as declared
 VESK\NumPyRandomState: every method as declared
 VESK\PythonRandom: every method as declared
 VESK\RNGInterface: every method as declared

@@ -105,7 +105,9 @@ foreach (['VESK\XorShift128Plus', 'VESK\GLibCRand', 'VeskFuzz\Floating'] as $cla
 }
 
 /* The classes of other languages' generators, at seeds those languages take. */
-foreach (['VESK\PythonRandom' => [0, PHP_INT_MIN, '', 'seed'], 'VESK\NumPyRandomState' => [0, 4294967295]] as $class => $seeds) {
+$language_seeds = ['VESK\PythonRandom' => [0, PHP_INT_MIN, '', 'seed'], 'VESK\NumPyRandomState' => [0, 4294967295],
+    'VESK\NumPyGenerator' => [0, PHP_INT_MAX, [], [1, 2, 3, 4, 5]]];
+foreach ($language_seeds as $class => $seeds) {
     foreach ($seeds as $seed) {
         foreach ([0, 1, 700] as $draws) {
             $g = new $class($seed);

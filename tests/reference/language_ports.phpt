@@ -1,5 +1,5 @@
 --TEST--
-The plain PHP ports of random.Random, RandomState, java.util.Random, seedrandom, System.Random and Lua's math.random, the reference model of the classes that reproduce them, give the tables the real runtimes wrote
+The plain PHP ports of random.Random, RandomState, default_rng's Generator, java.util.Random, seedrandom, System.Random and Lua's math.random, the reference model of the classes that reproduce them, give the tables the real runtimes wrote
 --FILE--
 <?php
 require __DIR__ . '/../lib/languages.inc';
@@ -42,3 +42,4 @@ java_random: 867 cases, 0 differ
 seedrandom: 1174 cases, 0 differ
 dotnet_random: 952 cases, 0 differ
 lua_random: 1234 cases, 0 differ
+numpy_generator: 758 cases, 0 differ

@@ -60,7 +60,8 @@ if (PHP_VERSION_ID >= 80200) {
      * own over the engine's bytes; getInt() and pickArrayKeys() are the
      * generator's range() and arrayRand(), the shuffles PHP's Fisher-Yates
      * from the top over its range(), which its own shuffles are but for
-     * DotNetRandom's, forward as .NET's. */
+     * DotNetRandom's, forward as .NET's, and NumPyGenerator's, NumPy's
+     * random_interval(). */
     final class MachineRefRandomizer
     {
         private $php;

@@ -2,8 +2,9 @@
 # Asks the real runtimes for the expected tables of the classes that
 # reproduce other languages' generators, which the repository keeps in
 # tests/12-languages, so that the suite needs none of them: CPython's random
-# and NumPy's RandomState (Debian's python3 and python3-numpy,
-# tests/tools/python_oracle.py and numpy_oracle.py, over table_format.py), the JDK's java.util.Random (Debian's
+# NumPy's RandomState and Generator (Debian's python3 and python3-numpy,
+# tests/tools/python_oracle.py, numpy_oracle.py and
+# numpy_generator_oracle.py, over table_format.py), the JDK's java.util.Random (Debian's
 # openjdk-17-jdk-headless, tests/tools/JavaRandomOracle.java), the npm
 # package seedrandom 3.0.5 under node (Debian's nodejs and npm,
 # tests/tools/seedrandom_oracle.js), Mono's System.Random (Debian's mono-mcs
@@ -74,6 +75,7 @@ oracle() { # oracle TABLE COMMAND...: the runtime's table into $out/TABLE.table
 }
 oracle python_random "$python" "$tools/python_oracle.py"
 oracle numpy_random_state "$python" "$tools/numpy_oracle.py"
+oracle numpy_generator "$python" "$tools/numpy_generator_oracle.py"
 oracle java_random java "$tools/JavaRandomOracle.java"
 oracle seedrandom node "$tools/seedrandom_oracle.js" "$package"
 dotnet_oracle() {

@@ -129,13 +129,13 @@ zend_class_entry *lookup(const char *name)
 
 struct Classes {
     zend_class_entry *rng_interface, *engine, *randomizer;
-    zend_class_entry *vesk[11];
+    zend_class_entry *vesk[12];
 };
 
-const char *const vesk_names[11] = {
+const char *const vesk_names[12] = {
     "VESK\\GLibCRand", "VESK\\MT19937", "VESK\\MT19937PHP", "VESK\\MT19937MB", "VESK\\XorShift128Plus",
     "VESK\\PythonRandom", "VESK\\NumPyRandomState", "VESK\\JavaRandom", "VESK\\SeedRandom", "VESK\\DotNetRandom",
-    "VESK\\LuaRandom",
+    "VESK\\LuaRandom", "VESK\\NumPyGenerator",
 };
 
 const Classes &classes()
