@@ -933,11 +933,9 @@ function fz_reaches_engine_leak(string $s): bool
         if ($s[$i] !== 'O' || $s[$i + 1] !== ':') {
             continue;
         }
-        $j = $i + 2;
-        $len = 0;
-        while ($j < $n && ctype_digit($s[$j]) && $len <= $n) {
-            $len = $len * 10 + (int) $s[$j++];
-        }
+        $span = strspn($s, '0123456789', $i + 2);
+        $j = $i + 2 + $span;
+        $len = $span > 9 ? $n + 1 : (int) substr($s, $i + 2, $span);
         if ($len > $n || $j + 4 + $len > $n || $s[$j] !== ':' || $s[$j + 1] !== '"' || $s[$j + 2 + $len] !== '"'
             || $s[$j + 3 + $len] !== ':') {
             continue;
@@ -947,9 +945,7 @@ function fz_reaches_engine_leak(string $s): bool
             $k++;
         }
         $digits = $k;
-        while ($k < $n && ctype_digit($s[$k])) {
-            $k++;
-        }
+        $k += $k < $n ? strspn($s, '0123456789', $k) : 0;
         if ($after !== $n && !($k > $digits && $k + 1 < $n && $s[$k] === ':' && $s[$k + 1] === '{')) {
             return true;
         }
