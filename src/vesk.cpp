@@ -63,6 +63,12 @@ static PHP_RINIT_FUNCTION(vesk)
     return SUCCESS;
 }
 
+static PHP_RSHUTDOWN_FUNCTION(vesk)
+{
+    vesk_parser_reports_request_end();
+    return SUCCESS;
+}
+
 static PHP_MINFO_FUNCTION(vesk)
 {
     zend_string *generators = vesk_generator_names(", ");
@@ -86,7 +92,7 @@ zend_module_entry vesk_module_entry = {
     PHP_MINIT(vesk),
     PHP_MSHUTDOWN(vesk),
     PHP_RINIT(vesk),
-    nullptr,
+    PHP_RSHUTDOWN(vesk),
     PHP_MINFO(vesk),
     PHP_VESK_VERSION,
     STANDARD_MODULE_PROPERTIES,

@@ -8,7 +8,8 @@
 /* While one lives, the notices, warnings and deprecations raised in the
  * frame of the method that made it, which are the engine parser's, are not
  * reported; what any other code raises meanwhile is reported as ever. Made
- * and ended in one method call, nested where payloads nest. */
+ * and ended in one method call, nested where payloads nest; fibers may end
+ * them in another order than they were made. */
 struct vesk_quiet_parser {
     vesk_quiet_parser();
     ~vesk_quiet_parser() { end(); }
@@ -17,9 +18,10 @@ struct vesk_quiet_parser {
     void end();
 
     zend_execute_data *frame; /* the parsing method's */
+    int found_types;          /* the user error handler's types when made, given back at the end */
     int handler_types;        /* what the user's error handler takes */
     int handlers;             /* user error handlers stacked below it */
-    vesk_quiet_parser *outer;
+    vesk_quiet_parser *outer; /* the one made before it that lives on */
     bool ended = false;
 };
 
@@ -47,5 +49,8 @@ bool vesk_parse_quietly(Parse &&parse)
  * the engine's. */
 void vesk_parser_reports_startup();
 void vesk_parser_reports_shutdown();
+/* Forgets the parses of the request: one in a fiber that a fatal error left
+ * suspended never ends. */
+void vesk_parser_reports_request_end();
 
 #endif
