@@ -198,6 +198,21 @@ inline void vesk_seed_type_error(zval *seed, bool with_string)
 #endif
 }
 
+/* The same refusal from a method that seeds an object again (seed()): it
+ * reports as methods do, on 7.4 the engine's warning in weak mode. */
+inline void vesk_reseed_type_error(zval *seed, bool with_string)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_wrong_parameter_type_error(1, with_string ? Z_EXPECTED_STRING_OR_LONG : Z_EXPECTED_LONG, seed);
+#else
+    if (with_string) {
+        zend_wrong_parameter_class_error(1, const_cast<char *>("string or int"), seed);
+    } else {
+        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
+    }
+#endif
+}
+
 /* A seed neither int nor array, and an entry of an array seed that is no
  * int, where the constructor takes an int or a list of ints. */
 inline void vesk_seed_array_type_error(zval *seed)

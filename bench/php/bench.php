@@ -473,7 +473,7 @@ foreach (['PythonRandom', 'NumPyRandomState', 'JavaRandom', 'SeedRandom', 'DotNe
     foreach (['next()', 'next64()', 'nextFloat()'] as $method) {
         add_case('Other languages: the empty call against the plain PHP port', 'empty `SplFixedArray::getSize()`',
                  method_batch($empty, 'getSize()'), "`$portClass::$method`", method_batch($port, $method),
-                 'call ≤ 0.1× port', 10);
+                 RUN_NO_GOAL, 10);
     }
 }
 

@@ -69,7 +69,7 @@ static ZEND_METHOD(VESK_NumPyRandomState, seed)
     ZEND_PARSE_PARAMETERS_END();
 
     if (Z_TYPE_P(seed) != IS_LONG) {
-        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, seed);
+        vesk_reseed_type_error(seed, false);
         return;
     }
     if (!seed_in_range(Z_LVAL_P(seed))) {

@@ -44,15 +44,10 @@ static zend_object *vesk_python_random_clone(vesk_clone_arg source)
     return vesk_object_clone<vesk_mt19937>(vesk_clone_source(source), vesk_python_random_create);
 }
 
-/* Seeding, as Python's, starts a new table and keeps no Gaussian. */
-static ZEND_METHOD(VESK_PythonRandom, __construct)
+/* Seeding, as Python's: an int or a string seed; a new table, and no
+ * Gaussian kept. False, and nothing changed, for a seed of another type. */
+static bool vesk_python_random_seed(vesk_mt19937 *mt, const zval *seed)
 {
-    zval *seed;
-    VESK_SEED_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(seed)
-    ZEND_PARSE_PARAMETERS_END();
-
-    auto *mt = vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS));
     if (Z_TYPE_P(seed) == IS_LONG) {
         vesk::python_random::seed_int(mt->state, Z_LVAL_P(seed));
     } else if (Z_TYPE_P(seed) == IS_STRING) {
@@ -64,16 +59,43 @@ static ZEND_METHOD(VESK_PythonRandom, __construct)
         PHP_SHA512Final(digest, &context);
         vesk::python_random::seed_bytes(mt->state, bytes, Z_STRLEN_P(seed), digest);
     } else {
-        vesk_seed_type_error(seed, true);
-        return;
+        return false;
     }
     vesk_mt19937_restart(mt);
+    return true;
+}
+
+static ZEND_METHOD(VESK_PythonRandom, __construct)
+{
+    zval *seed;
+    VESK_SEED_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(seed)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (!vesk_python_random_seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS)), seed)) {
+        vesk_seed_type_error(seed, true);
+    }
+}
+
+/* seed($a): the constructor's seeding again, refused as a method refuses:
+ * on PHP 7.4 the engine's warning, and the object keeps its place. */
+static ZEND_METHOD(VESK_PythonRandom, seed)
+{
+    zval *seed;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(seed)
+    ZEND_PARSE_PARAMETERS_END();
+
+    if (!vesk_python_random_seed(vesk_block<vesk_mt19937>(Z_OBJ_P(ZEND_THIS)), seed)) {
+        vesk_reseed_type_error(seed, true);
+    }
 }
 
 VESK_STATE_METHODS(VESK_PythonRandom, vesk_mt19937_gauss_codec)
 
 static const zend_function_entry vesk_python_random_methods[] = {
     ZEND_ME(VESK_PythonRandom, __construct, arginfo_class_VESK_PythonRandom___construct, ZEND_ACC_PUBLIC)
+    ZEND_ME(VESK_PythonRandom, seed, arginfo_class_VESK_PythonRandom_seed, ZEND_ACC_PUBLIC)
     VESK_RNG_METHOD_ENTRIES(vesk_python_random_kind, vesk_method_array_rand)
     ZEND_FENTRY(nextFloat, vesk_method_next_float<vesk_python_random_kind>, arginfo_class_VESK_PythonRandom_nextFloat,
                 ZEND_ACC_PUBLIC)

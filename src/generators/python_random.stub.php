@@ -28,6 +28,13 @@ class PythonRandom implements RNGInterface
      */
     public function __construct(int|string $seed) {}
 
+    /**
+     * seed($a): seeds the object again as the constructor does, and drops
+     * the kept Gaussian, as Python's seed() does. A seed of another type
+     * throws \TypeError (on PHP 7.4 it warns), changing nothing.
+     */
+    public function seed(int|string $a): void {}
+
     /** getrandbits(31): one 32-bit draw shifted right by one. */
     public function next(): int {}
 

@@ -1,8 +1,12 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 31702961712caa36b8c4ed95f1e29474b8141f74 */
+ * Stub hash: 455c7edcda4acac5c634d841d0cd8af6cd2760b2 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_class_VESK_PythonRandom___construct, 0, 0, 1)
 	ZEND_ARG_TYPE_MASK(0, seed, MAY_BE_LONG|MAY_BE_STRING, NULL)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_PythonRandom_seed, 0, 1, IS_VOID, 0)
+	ZEND_ARG_TYPE_MASK(0, a, MAY_BE_LONG|MAY_BE_STRING, NULL)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_class_VESK_PythonRandom_next, 0, 0, IS_LONG, 0)

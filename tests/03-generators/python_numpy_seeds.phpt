@@ -1,5 +1,5 @@
 --TEST--
-PythonRandom takes an int or a string seed, NumPyRandomState an int of 0 ... 2^32 - 1; any other seed throws and draws nothing, leaving no new object and a seeded one where it was; seeding again starts the seed's sequence anew
+PythonRandom takes an int or a string seed, NumPyRandomState an int of 0 ... 2^32 - 1; any other seed throws and draws nothing, leaving no new object and a seeded one where it was; seeding again, by the constructor or PythonRandom::seed(), starts the seed's sequence anew
 --FILE--
 <?php
 require __DIR__ . '/../lib/common.inc';
@@ -61,6 +61,35 @@ foreach ($cases as [$class, $seed, $expected]) {
     }
 }
 echo count($cases) - $bad, " of ", count($cases), " as expected\n";
+
+// PythonRandom::seed() seeds as the constructor does, dropping the kept
+// Gaussian, and refuses as a method does (PHP 7.4: the warning and null),
+// the object where it was, its Gaussian kept.
+$checked = 0;
+foreach ($cases as [$class, $seed, $expected]) {
+    if ($class !== 'VESK\PythonRandom') {
+        continue;
+    }
+    [$g, $twin] = [new $class(5), new $class(5)];
+    $g->gauss();
+    $twin->gauss();
+    $got = attempt(function () use ($g, $seed) { return $g->seed($seed); });
+    if (preg_match('/^\d+$/', $expected)) {
+        $want = 'NULL';
+        $same = [$g->next(), $g->gauss()] === [($fresh = new $class($seed))->next(), $fresh->gauss()];
+    } else {
+        $given = var_export($seed, true) === '1.0' || is_float($seed) ? 'float' : (is_array($seed) ? 'array' : ($seed === null ? 'null' : (PHP_VERSION_ID >= 80000 ? 'stdClass' : 'object')));
+        $want = engine_error('type', "$class::seed", 1, 'a', PHP_VERSION_ID >= 80000 ? 'string|int' : 'string or int', $given);
+        $same = [$g->gauss(), $g->next()] === [$twin->gauss(), $twin->next()];
+    }
+    $checked++;
+    if ($got !== $want || !$same) {
+        echo "seed(", var_export($seed, true), "): $got", $same ? '' : ', not where expected', "\n   expected $want\n";
+        $checked--;
+    }
+}
+echo "seed(): $checked of 7 as expected\n";
 ?>
 --EXPECT--
 19 of 19 as expected
+seed(): 7 of 7 as expected

@@ -26,15 +26,17 @@ $source = realpath(getenv('VESK_SOURCE_DIR'));
 $tools = packaging_tools();
 $xml = file_get_contents("$source/package.xml");
 
-// Every source file git tracks is packaged, and nothing else under src/.
+// Every source, test and example file git tracks is packaged, and nothing
+// else under src/, tests/ and examples/; the fuzz targets' harness and
+// corpus (tests/fuzz/) belong to the checkout.
 if (command_exists('git')) {
     $git = 'git -c safe.directory=' . escapeshellarg($source) . ' -C ' . escapeshellarg($source);
     $top = trim((string) shell_exec("$git rev-parse --show-toplevel 2>/dev/null"));
     if ($top !== '' && realpath($top) === $source) {
-        exec("$git ls-files -- config.m4 src", $tracked, $rc);
+        exec("$git ls-files -- config.m4 src tests examples ':!tests/fuzz'", $tracked, $rc);
         $rc === 0 or print("git ls-files failed\n");
         $packaged = array_values(array_filter(package_xml_files($xml), function ($f) {
-            return $f === 'config.m4' || strncmp($f, 'src/', 4) === 0;
+            return $f === 'config.m4' || preg_match('#^(src|tests|examples)/#', $f) && strncmp($f, 'tests/fuzz/', 11) !== 0;
         }));
         foreach (array_diff($tracked, $packaged) as $f) echo "tracked but not in package.xml: $f\n";
         foreach (array_diff($packaged, $tracked) as $f) echo "in package.xml but not tracked: $f\n";

@@ -11,7 +11,7 @@ foreach (array_keys(VESK_TABLES) as $class) {
 }
 ?>
 --EXPECT--
-python_random: 1365 cases, 0 differ
+python_random: 1374 cases, 0 differ
 numpy_random_state: 867 cases, 0 differ
 java_random: 867 cases, 0 differ
 seedrandom: 1174 cases, 0 differ

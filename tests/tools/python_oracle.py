@@ -149,6 +149,9 @@ def api_lines(seed):
            api('gammavariate', f(3), f(0.5), n=2))
     c.case(api('betavariate', f(2), f(3), n=2), api('paretovariate', f(3), n=2),
            api('weibullvariate', f(1), f(1.5), n=2))
+    # seed() again: the kept Gaussian dropped, a new stream.
+    c.case(api('gauss'), api('seed', 7), api('gauss', n=2), api('seed', 'vesk'), api('random'),
+           api('seed', -(2**40)), api('getrandbits', 32))
     # Methods in turn on one object: the kept Gaussian across other calls.
     c.case(api('gauss'), api('random'), api('choice', FIVE), api('gauss'), api('gauss'),
            api('sample', list(range(30)), 4), api('getrandbits', 40), api('randbytes', 3),
