@@ -149,8 +149,9 @@ if [ "$found" = 0 ] && [ "$status" != 0 ]; then
 fi
 line="fuzz $target: ${runs:-0} runs in $seconds s, coverage ${edges:-0} edges, ${features:-0} features, $found findings"
 if [ "$found" != 0 ]; then
-    grep -aE "^(==[0-9]+==ERROR|SUMMARY|vesk fuzz:|.*runtime error:)" "$log" | sort | uniq -c | head -20 >&2
-    echo "$line (inputs kept in $findings: $(tr '\n' ' ' <<<"$kept" | sed 's|build/fuzz/findings/||g'); log: $log)"
+    grep -aE "^(==[0-9]+==ERROR|SUMMARY|vesk fuzz:|.*runtime error:)" "$log" | sort | uniq -c | sort -rn | head -20 >&2 || true
+    # The first ten inputs kept.
+    echo "$line (inputs kept in $findings: $(head -n 10 <<<"$kept" | tr '\n' ' ' | sed 's|build/fuzz/findings/||g')$([ "$found" -gt 10 ] && echo "and $((found - 10)) more "); log: $log)"
     exit 1
 fi
 echo "$line"

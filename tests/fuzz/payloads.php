@@ -745,6 +745,9 @@ function fz_dump(string $input): void
 /* One payload fed to ->unserialize() of a live object, or in a C: envelope. */
 function fz_payload_case(FzRun $run, string $class, string $payload, bool $envelope): void
 {
+    if (fz_reaches_engine_leak($payload)) {
+        return;
+    }
     $run->cases++;
     fz_dump(($class === 'VESK\GLibCRand' ? "\x01" : "\x02") . $payload);
     $model = fz_model_payload($class, $payload);
@@ -918,11 +921,46 @@ function fz_randomizer_works(Random\Randomizer $r): bool
     return !$e && $out === true;
 }
 
+/* PHP 8.2 loses a class name that is no interned string yet (an unknown
+ * class; under opcache any name made at run time) when no member count and
+ * brace follow it: O:7:"Unknown":1;. That is the engine's leak, not vesk's:
+ * such inputs are not run, as in the coverage-guided targets
+ * (reaches_engine_leak() in tests/fuzz/harness/targets.cpp). */
+function fz_reaches_engine_leak(string $s): bool
+{
+    $n = strlen($s);
+    for ($i = 0; $i + 2 < $n; $i++) {
+        if ($s[$i] !== 'O' || $s[$i + 1] !== ':') {
+            continue;
+        }
+        $span = strspn($s, '0123456789', $i + 2);
+        $j = $i + 2 + $span;
+        $len = $span > 9 ? $n + 1 : (int) substr($s, $i + 2, $span);
+        if ($len > $n || $j + 4 + $len > $n || $s[$j] !== ':' || $s[$j + 1] !== '"' || $s[$j + 2 + $len] !== '"'
+            || $s[$j + 3 + $len] !== ':') {
+            continue;
+        }
+        $k = $after = $j + 4 + $len;
+        if ($k < $n && ($s[$k] === '-' || $s[$k] === '+')) {
+            $k++;
+        }
+        $digits = $k;
+        $k += $k < $n ? strspn($s, '0123456789', $k) : 0;
+        if ($after !== $n && !($k > $digits && $k + 1 < $n && $s[$k] === ':' && $s[$k + 1] === '{')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 function fz_randomizer_case(FzRun $run): void
 {
+    $payload = fz_randomizer_payload();
+    if (fz_reaches_engine_leak($payload)) {
+        return;
+    }
     $run->cases++;
     $run->randomizers++;
-    $payload = fz_randomizer_payload();
     fz_dump($payload);
     [$value, $e, $errors] = fz_call(function () use ($payload) {
         return unserialize($payload);

@@ -33,13 +33,19 @@ eval($m[1]);
 
 $classes = ['VESK\GLibCRand', 'VESK\MT19937', 'VESK\MT19937PHP', 'VESK\MT19937MB', 'VESK\XorShift128Plus',
     'VESK\JavaRandom', 'VESK\SeedRandom', 'VESK\DotNetRandom', 'VESK\LuaRandom'];
-$subclasses = array_filter(get_declared_classes(), function ($c) { return strncmp($c, 'VeskFuzz\\', 9) === 0; });
+$subclasses = array_filter(get_declared_classes(), function ($c) {
+    return strncmp($c, 'VeskFuzz\\', 9) === 0 && is_subclass_of($c, 'VESK\RNGInterface');
+});
 // An unseeded object's state is not saved: Unseeded gives no payload.
 $all = array_diff(array_merge($classes, $subclasses), ['VeskFuzz\Unseeded']);
 $randomizers = class_exists('VESK\Engine');
 foreach ($all as $class) {
     foreach ([[0, 0], [1974, 1], [-1, 400], [PHP_INT_MAX, 700]] as [$seed, $draws]) {
-        $g = new $class($seed);
+        try {
+            $g = new $class($seed);
+        } catch (Throwable $e) {
+            continue; // a seed outside the class's seeds (DotNetRandom takes 32 bits)
+        }
         for ($i = 0; $i < $draws; $i++) {
             $g->next();
         }
@@ -77,6 +83,27 @@ foreach ($all as $class) {
         }
     }
 }
+/* Hooks and user objects among the members: a generator whose property
+ * holds its own engine, one holding a user object with __wakeup() or a user
+ * Serializable, each holding the generator back. */
+if ($randomizers) {
+    $h = new VeskFuzz\Hostile(5);
+    $h->r = new VESK\Engine($h);
+    seed('unserialize', serialize($h->r));
+    seed('unserialize', serialize(new Random\Randomizer($h->r)));
+}
+foreach (['VESK\XorShift128Plus', 'VESK\GLibCRand', 'VeskFuzz\Floating'] as $class) {
+    foreach (['VeskFuzz\Waking' => 'g', 'VeskFuzz\Nosy' => 'data'] as $user => $property) {
+        $g = new $class(3);
+        $g->tag = new $user();
+        $g->tag->$property = $g;
+        seed('unserialize', serialize($g));
+        if ($g instanceof Serializable) {
+            seed('unserialize', ($g instanceof VESK\GLibCRand ? "\x01" : "\x02") . $g->serialize());
+        }
+    }
+}
+
 /* The classes of other languages' generators, at seeds those languages take. */
 $language_seeds = ['VESK\PythonRandom' => [0, PHP_INT_MIN, '', 'seed'], 'VESK\NumPyRandomState' => [0, 4294967295],
     'VESK\NumPyGenerator' => [0, PHP_INT_MAX, [], [1, 2, 3, 4, 5]]];
@@ -116,6 +143,37 @@ for ($k = 0; $k < 10; $k++) {
         }
         seed('calls', $program);
     }
+}
+/* The newest calls (selectors 252 to 254): a subclass of theirs or a user
+ * object in a slot, a Hostile under an engine that its property holds, then
+ * a few calls. */
+for ($k = 0; $k < 5; $k++) {
+    for ($n = 0; $n < 3; $n++) {
+        $program = chr(0) . chr(252) . chr($k) . chr(1) . chr(1) . chr(5 + $n);
+        for ($i = 0; $i < 8 + 8 * $n; $i++) {
+            $program .= chr(mt_rand(0, 255));
+        }
+        seed('calls', $program);
+    }
+}
+/* A Floating, then restores of members under its properties' names. */
+for ($n = 0; $n < 24; $n++) {
+    $program = chr(0) . chr(252) . chr(0) . chr(1) . chr(1) . chr(1) . chr(5);
+    for ($k = 0; $k < 1 + $n % 3; $k++) {
+        $program .= chr(0) . chr(253);
+        for ($i = 0; $i < 12; $i++) {
+            $program .= chr(mt_rand(0, 255));
+        }
+    }
+    seed('calls', $program);
+}
+$program = chr(0) . chr(252) . chr(1) . chr(1) . chr(1) . chr(1) . chr(5) . chr(1) . chr(13) . chr(0) . chr(1) . chr(1)
+    . chr(0) . chr(248) . chr(0) . chr(1);
+for ($n = 0; $n < 3; $n++) {
+    for ($i = 0; $i < 16; $i++) {
+        $program .= chr(mt_rand(0, 255));
+    }
+    seed('calls', $program);
 }
 /* The same with the newer call that makes a PythonRandom, NumPyRandomState,
  * JavaRandom or SeedRandom first (selector 255), seeded with any value, a

@@ -114,13 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         VESK_FUZZ_TARGET(data, size);
     } zend_end_try();
     zend_try {
-        if (EG(exception)) {
-            zend_clear_exception();
-        }
-        /* Cycles the input made (self-referencing arrays, an object in its
-         * own property) are freed here, not at the request's end. */
-        zend_gc_collect_cycles();
-        zend_gc_collect_cycles();
+        vesk_fuzz_collect();
     } zend_end_try();
     EG(current_execute_data) = nullptr;
     php_request_shutdown(nullptr);

@@ -35,7 +35,9 @@ static PHP_FUNCTION(vesk_fuzz_replay)
         vesk_fuzz_calls(data, ZSTR_LEN(input));
     } else {
         zend_argument_value_error(1, "must be \"unserialize\" or \"calls\"");
+        return;
     }
+    vesk_fuzz_collect();
 }
 
 static const zend_function_entry vesk_fuzz_functions[] = {

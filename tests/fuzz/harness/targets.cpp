@@ -22,6 +22,8 @@ extern "C" {
 #include "php.h"
 #include "zend_exceptions.h"
 #include "zend_interfaces.h"
+#include "zend_smart_str.h"
+#include "ext/standard/php_var.h"
 }
 
 #include "compat.h"
@@ -62,6 +64,9 @@ std::string printable(const zval *value)
     return out;
 }
 
+/* VeskFuzz\Probe of the running request, once the classes are declared. */
+zend_class_entry *probe = nullptr;
+
 void declare_subclasses()
 {
     if (zend_hash_str_exists(EG(class_table), ZEND_STRL("veskfuzz\\sub"))) {
@@ -70,6 +75,47 @@ void declare_subclasses()
     if (zend_eval_stringl(vesk_fuzz_subclasses, sizeof vesk_fuzz_subclasses - 1, nullptr, "vesk fuzz classes") != SUCCESS ||
         EG(exception)) {
         fail("the fuzz classes do not compile");
+    }
+}
+
+/* Where a target starts: the classes declared, and the probe told the
+ * error level the target runs at, which every call must leave as it was
+ * (or as user code set it) and user code run inside vesk must see. */
+struct Probing {
+    int saved = EG(error_reporting);
+    Probing()
+    {
+        declare_subclasses();
+        probe = static_cast<zend_class_entry *>(zend_hash_str_find_ptr(EG(class_table), ZEND_STRL("veskfuzz\\probe")));
+        zval v;
+        ZVAL_LONG(&v, EG(error_reporting));
+        zend_update_static_property(probe, ZEND_STRL("level"), &v);
+        zend_update_static_property_null(probe, ZEND_STRL("fault"));
+        zend_update_static_property_null(probe, ZEND_STRL("cloned"));
+        zend_update_static_property_long(probe, ZEND_STRL("cloning"), 0);
+        zend_update_static_property_long(probe, ZEND_STRL("meddled"), 0);
+    }
+    ~Probing()
+    {
+        EG(error_reporting) = saved;
+        probe = nullptr;
+    }
+};
+
+/* What user code run inside the last call saw, and the error level after
+ * it. */
+void check_probes()
+{
+    if (!probe) {
+        return;
+    }
+    zval *fault = zend_read_static_property(probe, ZEND_STRL("fault"), 1);
+    if (fault && Z_TYPE_P(fault) == IS_STRING) {
+        fail("%s", Z_STRVAL_P(fault));
+    }
+    zval *level = zend_read_static_property(probe, ZEND_STRL("level"), 1);
+    if (level && Z_TYPE_P(level) == IS_LONG && Z_LVAL_P(level) != EG(error_reporting)) {
+        fail("error_reporting() is %d after a call, not " ZEND_LONG_FMT, EG(error_reporting), Z_LVAL_P(level));
     }
 }
 
@@ -120,9 +166,116 @@ bool is_generator(const zval *v)
     return Z_TYPE_P(v) == IS_OBJECT && instanceof_function(Z_OBJCE_P(v), classes().rng_interface);
 }
 
+/* How many objects hostile hooks changed (VeskFuzz\Probe::$meddled). A
+ * check that a copy draws or serializes as its original holds only where
+ * none did while it ran: each such check opens a Window and asks
+ * meddled(). */
+zend_long meddles()
+{
+    zval *count = probe ? zend_read_static_property(probe, ZEND_STRL("meddled"), 1) : nullptr;
+    return count && Z_TYPE_P(count) == IS_LONG ? Z_LVAL_P(count) : 0;
+}
+
+zend_long window_start = 0;
+
+struct Window {
+    zend_long saved = window_start;
+    Window() { window_start = meddles(); }
+    ~Window() { window_start = saved; }
+};
+
+bool meddled() { return meddles() != window_start; }
+
+/* A copy of what a call is handed, to find it unchanged afterwards: arrays
+ * and strings copied a few levels down, a reference as the value it holds,
+ * anything else as itself (an object by its handle). */
+constexpr int COPY_DEPTH = 8;
+
+void deep_copy(zval *v, zval *out, int depth = 0)
+{
+    ZVAL_DEREF(v);
+    if (Z_TYPE_P(v) == IS_STRING) {
+        ZVAL_STRINGL(out, Z_STRVAL_P(v), Z_STRLEN_P(v));
+    } else if (Z_TYPE_P(v) == IS_ARRAY && depth < COPY_DEPTH) {
+        array_init_size(out, zend_hash_num_elements(Z_ARRVAL_P(v)));
+        zend_ulong index;
+        zend_string *key;
+        zval *item;
+        ZEND_HASH_FOREACH_KEY_VAL(Z_ARRVAL_P(v), index, key, item) {
+            zval copy;
+            deep_copy(item, &copy, depth + 1);
+            if (key) {
+                zend_string *k = zend_string_init(ZSTR_VAL(key), ZSTR_LEN(key), 0);
+                zend_hash_add_new(Z_ARRVAL_P(out), k, &copy);
+                zend_string_release(k);
+            } else {
+                zend_hash_index_add_new(Z_ARRVAL_P(out), index, &copy);
+            }
+        } ZEND_HASH_FOREACH_END();
+    } else {
+        ZVAL_COPY(out, v);
+    }
+}
+
+/* Whether v holds what its deep_copy() holds: the same types, bits,
+ * bytes, keys in the same order, and objects. */
+bool unchanged(zval *v, zval *copy, int depth = 0)
+{
+    ZVAL_DEREF(v);
+    if (Z_TYPE_P(v) != Z_TYPE_P(copy)) {
+        return false;
+    }
+    switch (Z_TYPE_P(v)) {
+    case IS_LONG: return Z_LVAL_P(v) == Z_LVAL_P(copy);
+    case IS_DOUBLE: return memcmp(&Z_DVAL_P(v), &Z_DVAL_P(copy), sizeof(double)) == 0;
+    case IS_STRING: return zend_string_equals(Z_STR_P(v), Z_STR_P(copy));
+    case IS_OBJECT: return Z_OBJ_P(v) == Z_OBJ_P(copy);
+    case IS_RESOURCE: return Z_RES_P(v) == Z_RES_P(copy);
+    case IS_ARRAY: break;
+    default: return true;
+    }
+    if (depth >= COPY_DEPTH) {
+        return true;
+    }
+    HashTable *a = Z_ARRVAL_P(v), *b = Z_ARRVAL_P(copy);
+    if (zend_hash_num_elements(a) != zend_hash_num_elements(b)) {
+        return false;
+    }
+    HashPosition pa, pb;
+    zend_hash_internal_pointer_reset_ex(a, &pa);
+    zend_hash_internal_pointer_reset_ex(b, &pb);
+    zval *x;
+    while ((x = zend_hash_get_current_data_ex(a, &pa)) != nullptr) {
+        zval *y = zend_hash_get_current_data_ex(b, &pb);
+        zend_string *ka, *kb;
+        zend_ulong ia, ib;
+        int ta = zend_hash_get_current_key_ex(a, &ka, &ia, &pa), tb = zend_hash_get_current_key_ex(b, &kb, &ib, &pb);
+        if (!y || ta != tb || (ta == HASH_KEY_IS_STRING ? !zend_string_equals(ka, kb) : ia != ib) ||
+            !unchanged(x, y, depth + 1)) {
+            return false;
+        }
+        zend_hash_move_forward_ex(a, &pa);
+        zend_hash_move_forward_ex(b, &pb);
+    }
+    return true;
+}
+
+/* The function a call by name reaches, or null. */
+zend_function *function_of(zval *object, const char *name)
+{
+    HashTable *table = object ? &Z_OBJCE_P(object)->function_table : EG(function_table);
+    zend_string *given = zend_string_init(name, strlen(name), 0);
+    zend_string *lower = zend_string_tolower(given);
+    zend_string_release(given);
+    auto *fn = static_cast<zend_function *>(zend_hash_find_ptr(table, lower));
+    zend_string_release(lower);
+    return fn;
+}
+
 /* Calls object->name(...) or, without an object, the function name(...).
  * Returns true with the result in *ret, or false when it threw (the
- * exception cleared, *ret undef). */
+ * exception cleared, *ret undef). What the call is handed by value is the
+ * same afterwards, and so is the error level (check_probes()). */
 bool call(zval *object, const char *name, zval *ret, uint32_t argc = 0, zval *argv = nullptr)
 {
     if (object && Z_TYPE_P(object) != IS_OBJECT) {
@@ -137,11 +290,42 @@ bool call(zval *object, const char *name, zval *ret, uint32_t argc = 0, zval *ar
         ZVAL_UNDEF(ret);
         return false;
     }
+    zend_function *target = function_of(object, name);
+    zval before[4];
+    for (uint32_t i = 0; i < argc && i < 4; i++) {
+        if (target && ARG_SHOULD_BE_SENT_BY_REF(target, i + 1)) {
+            ZVAL_UNDEF(&before[i]);
+        } else {
+            deep_copy(&argv[i], &before[i]);
+        }
+    }
+    static const bool trace = getenv("VESK_FUZZ_TRACE") != nullptr;
+    if (trace) {
+        smart_str text = {};
+        for (uint32_t i = 0; i < argc; i++) {
+            smart_str_appends(&text, i ? ", " : "");
+            php_var_export_ex(&argv[i], 1, &text);
+        }
+        smart_str_0(&text);
+        for (size_t i = 0; text.s && i < ZSTR_LEN(text.s); i++) {
+            ZSTR_VAL(text.s)[i] = ZSTR_VAL(text.s)[i] == '\n' ? ' ' : ZSTR_VAL(text.s)[i];
+        }
+        fprintf(stderr, "vesk fuzz: call %s%s%s(%.2000s)\n", object ? ZSTR_VAL(Z_OBJCE_P(object)->name) : "",
+                object ? "->" : "", name, text.s ? ZSTR_VAL(text.s) : "");
+        smart_str_free(&text);
+    }
     zval fn;
     ZVAL_STRING(&fn, name);
     ZVAL_UNDEF(ret);
     zend_result r = call_user_function(nullptr, object, &fn, ret, argc, argv);
     zval_ptr_dtor(&fn);
+    for (uint32_t i = 0; i < argc && i < 4; i++) {
+        if (!Z_ISUNDEF(before[i]) && !unchanged(&argv[i], &before[i])) {
+            fail("%s() changed argument %u, which it was given by value", name, i + 1);
+        }
+        zval_ptr_dtor(&before[i]);
+    }
+    check_probes();
     if (EG(exception)) {
         zval_ptr_dtor(ret);
         ZVAL_UNDEF(ret);
@@ -261,12 +445,20 @@ bool clone_of(zval *v, zval *out)
     if (Z_TYPE_P(v) != IS_OBJECT || !Z_OBJ_HT_P(v)->clone_obj) {
         return false;
     }
-    bool sealed = false;
+    bool sealed = false, watched = false;
     const Classes &c = classes();
     if (c.engine && Z_OBJCE_P(v) == c.engine) {
-        zval g;
+        zval g, weak;
         generator_of_engine(v, &g);
         sealed = !Z_ISUNDEF(g) && !clone_is_public(Z_OBJCE(g));
+        /* The generator an engine clones lives until its clone is made, as
+         * the operand of `clone` does: a hook that would destroy it sooner
+         * tells the probe. */
+        if (probe && !Z_ISUNDEF(g) && call1(nullptr, "WeakReference::create", &weak, &g)) {
+            zend_update_static_property(probe, ZEND_STRL("cloned"), &weak);
+            zval_ptr_dtor(&weak);
+            watched = true;
+        }
         zval_ptr_dtor(&g);
     }
     zval state;
@@ -275,6 +467,10 @@ bool clone_of(zval *v, zval *out)
         state_of(v, &state);
     }
     zend_object *copy = Z_OBJ_HT_P(v)->clone_obj(Z_OBJ_P(v));
+    if (watched) {
+        zend_update_static_property_null(probe, ZEND_STRL("cloned"));
+    }
+    check_probes();
     if (EG(exception)) {
         if (copy) {
             OBJ_RELEASE(copy);
@@ -361,6 +557,129 @@ struct ReadonlySet {
     }
 };
 
+/* The declared property a member name stands for, where a restore puts
+ * members: the property's own key in the table, its plain name, or its name
+ * mangled as protected or as private to the object's class; or null. */
+zend_property_info *member_property(zend_object *object, zend_string *name)
+{
+    zval *entry = zend_hash_find(zend_std_get_properties(object), name);
+    if (entry) {
+        return Z_TYPE_P(entry) == IS_INDIRECT ? zend_get_property_info_for_slot(object, Z_INDIRECT_P(entry)) : nullptr;
+    }
+    const char *class_name = nullptr, *property;
+    size_t length;
+    if (zend_unmangle_property_name_ex(name, &class_name, &property, &length) != SUCCESS ||
+        (class_name && strcmp(class_name, "*") != 0 && strcasecmp(class_name, ZSTR_VAL(object->ce->name)) != 0)) {
+        return nullptr;
+    }
+    auto *info = static_cast<zend_property_info *>(zend_hash_str_find_ptr(&object->ce->properties_info, property, length));
+    return info && vesk_property_has_slot(info) ? info : nullptr;
+}
+
+/* Whether members give one readonly property two different values, under
+ * two of its names: a restore of them initialises it twice, which PHP
+ * refuses. */
+bool initialises_twice(zval *object, HashTable *members)
+{
+    if (Z_TYPE_P(object) != IS_OBJECT) {
+        return false;
+    }
+    std::vector<std::pair<zend_property_info *, zval *>> seen;
+    zend_ulong index;
+    zend_string *key;
+    zval *value;
+    ZEND_HASH_FOREACH_KEY_VAL(members, index, key, value) {
+        zend_string *name = key ? zend_string_copy(key) : zend_long_to_str(static_cast<zend_long>(index));
+        zend_property_info *info = member_property(Z_OBJ_P(object), name);
+        zend_string_release(name);
+        if (!info || !vesk_property_readonly(info)) {
+            continue;
+        }
+        for (auto &[other, v] : seen) {
+            if (other == info && !zend_is_identical(v, value)) {
+                return true;
+            }
+        }
+        seen.emplace_back(info, value);
+    } ZEND_HASH_FOREACH_END();
+    return false;
+}
+
+/* Payloads that restored, with the class that restored them, whose edges
+ * are tried once the input has run (check_payload_edges()): a fault found
+ * there ends the run, which would hide those the input's later calls
+ * reach. */
+std::vector<std::pair<zend_class_entry *, std::string>> restored_payloads;
+
+/* object->unserialize(payload): members that would initialise a readonly
+ * property twice are refused; a payload that restores is kept for
+ * check_payload_edges() where the class restores with vesk's own
+ * unserialize(). */
+bool restore_payload(zval *object, zval *payload, HashTable *members = nullptr)
+{
+    bool twice = members && initialises_twice(object, members);
+    zval r;
+    if (!call1(object, "unserialize", &r, payload)) {
+        return false;
+    }
+    zval_ptr_dtor(&r);
+    if (twice) {
+        fail("a restore initialised a readonly property twice");
+    }
+    zend_function *fn = function_of(object, "unserialize");
+    if (Z_TYPE_P(payload) == IS_STRING && fn && fn->type == ZEND_INTERNAL_FUNCTION && restored_payloads.size() < 16) {
+        restored_payloads.emplace_back(Z_OBJCE_P(object), std::string(Z_STRVAL_P(payload), Z_STRLEN_P(payload)));
+    }
+    return true;
+}
+
+/* A payload that restored is refused once anything follows its member
+ * table, and once it is cut short: tried on fresh objects of the class. */
+void check_payload_edges()
+{
+    for (auto &[ce, text] : restored_payloads) {
+        for (bool longer : {true, false}) {
+            if (!longer && text.empty()) {
+                continue;
+            }
+            zval fresh, arg, r;
+            if (longer) {
+                ZVAL_STR(&arg, zend_string_concat2(text.data(), text.size(), ZEND_STRL("i:0;")));
+            } else {
+                ZVAL_STRINGL(&arg, text.data(), text.size() * 7 / 8);
+            }
+            object_init_ex(&fresh, ce);
+            if (call1(&fresh, "unserialize", &r, &arg)) {
+                fail("unserialize() restored a payload %s: %s", longer ? "with bytes after its member table" : "cut short",
+                     printable(&arg).c_str());
+            }
+            zval_ptr_dtor(&arg);
+            zval_ptr_dtor(&fresh);
+        }
+    }
+    restored_payloads.clear();
+}
+
+/* object->__unserialize(data): members in data[0] that would initialise a
+ * readonly property twice are refused. */
+bool restore_data(zval *object, zval *data)
+{
+    zval *members = Z_TYPE_P(data) == IS_ARRAY ? zend_hash_index_find(Z_ARRVAL_P(data), 0) : nullptr;
+    if (members) {
+        ZVAL_DEREF(members);
+    }
+    bool twice = members && Z_TYPE_P(members) == IS_ARRAY && initialises_twice(object, Z_ARRVAL_P(members));
+    zval r;
+    if (!call1(object, "__unserialize", &r, data)) {
+        return false;
+    }
+    zval_ptr_dtor(&r);
+    if (twice) {
+        fail("a restore initialised a readonly property twice");
+    }
+    return true;
+}
+
 /* The rules a generator's answers keep, for the five classes themselves. */
 void check_long_in(const char *what, const zval *r, zend_long min, zend_long max)
 {
@@ -368,6 +687,37 @@ void check_long_in(const char *what, const zval *r, zend_long min, zend_long max
         fail("%s gave %s " ZEND_LONG_FMT " outside [" ZEND_LONG_FMT ", " ZEND_LONG_FMT "]", what, zend_zval_type_name(r),
              Z_TYPE_P(r) == IS_LONG ? Z_LVAL_P(r) : 0, min, max);
     }
+}
+
+void generator_of_engine(zval *e, zval *out);
+
+/* Whether the range rule of the generator that draws for holder (itself,
+ * or under an engine or a Randomizer) keeps every result within [min, max]:
+ * the scaled rule of GLibCRand and MT19937PHP works in double precision and
+ * does so only while both bounds lie within 2^53 of zero (docs/limits.md). */
+bool range_is_exact(zval *holder, zend_long min, zend_long max)
+{
+    constexpr zend_long exact = zend_long{1} << 53;
+    if (min >= -exact && min <= exact && max >= -exact && max <= exact) {
+        return true;
+    }
+    const Classes &c = classes();
+    zval g, rv;
+    ZVAL_UNDEF(&g);
+    if (Z_TYPE_P(holder) == IS_OBJECT && Z_OBJCE_P(holder) == c.randomizer) {
+        zval *engine = zend_read_property(c.randomizer, Z_OBJ_P(holder), ZEND_STRL("engine"), 1, &rv);
+        if (engine && Z_TYPE_P(engine) == IS_OBJECT && Z_OBJCE_P(engine) == c.engine) {
+            generator_of_engine(engine, &g);
+        }
+    } else if (Z_TYPE_P(holder) == IS_OBJECT && Z_OBJCE_P(holder) == c.engine) {
+        generator_of_engine(holder, &g);
+    } else {
+        ZVAL_COPY(&g, holder);
+    }
+    bool scaled = Z_TYPE(g) == IS_OBJECT &&
+                  (instanceof_function(Z_OBJCE(g), c.vesk[0]) || instanceof_function(Z_OBJCE(g), c.vesk[2]));
+    zval_ptr_dtor(&g);
+    return !scaled;
 }
 
 void check_range(const char *what, const zval *r, const zval *min, const zval *max)
@@ -518,7 +868,7 @@ void draws(zval *g, zval *out)
         ZVAL_LONG(&args[0], b[0]);
         ZVAL_LONG(&args[1], b[1]);
         ok = call(g, "range", &r, 2, args);
-        if (ok && own) check_range("range()", &r, &args[0], &args[1]);
+        if (ok && own && range_is_exact(g, b[0], b[1])) check_range("range()", &r, &args[0], &args[1]);
         keep(ok);
     }
     zval list, ref;
@@ -651,32 +1001,173 @@ bool graph_draws(zval *v)
     return all;
 }
 
-/* Whether a restored copy serialized as s2 is the original serialized as
- * s1: the same bytes, but for an object held by a reference that only the
- * data of an __unserialize() held besides, which PHP restores as a plain
- * object: R:n; there, r:n; here, at the same place. */
-bool same_but_references(const zval *s1, const zval *s2)
+/* A serialized string in tokens: a scalar, the head of an array or object
+ * ("a:N:{", "O:L:\"NAME\":N:{"), a C: object whole, a "}", a back-reference
+ * ("R:K;" or "r:K;", with K). */
+struct Token {
+    char kind; /* 'v' scalar, 'a', 'O', 'C', '}', 'R', 'r' */
+    std::string_view text;
+    long target;
+};
+
+bool tokenize(std::string_view s, std::vector<Token> &out)
 {
-    if (Z_STRLEN_P(s1) != Z_STRLEN_P(s2)) {
-        return false;
-    }
-    const char *a = Z_STRVAL_P(s1), *b = Z_STRVAL_P(s2);
-    for (size_t i = 0; i < Z_STRLEN_P(s1); i++) {
-        if (a[i] != b[i] && !(a[i] == 'R' && b[i] == 'r' && i + 1 < Z_STRLEN_P(s1) && a[i + 1] == ':')) {
-            return false;
+    size_t i = 0;
+    auto number_at = [&](size_t at) { return strtol(std::string(s.substr(at, 24)).c_str(), nullptr, 10); };
+    while (i < s.size()) {
+        char c = s[i];
+        size_t end;
+        long target = 0;
+        switch (c) {
+        case '}': end = i + 1; break;
+        case 'N': end = i + 2; break;
+        case 'i': case 'b': case 'd': case 'r': case 'R':
+            end = s.find(';', i);
+            if (end == std::string_view::npos) return false;
+            end++;
+            target = number_at(i + 2);
+            break;
+        case 's': {
+            size_t colon = s.find(':', i + 2);
+            if (colon == std::string_view::npos) return false;
+            end = colon + 2 + static_cast<size_t>(number_at(i + 2)) + 2;
+            break;
         }
+        case 'a': case 'O': case 'C': {
+            end = s.find('{', i);
+            if (end == std::string_view::npos) return false;
+            end++;
+            if (c == 'C') {
+                size_t colon = s.rfind(':', end - 2);
+                end += static_cast<size_t>(number_at(colon + 1)) + 1;
+            }
+            break;
+        }
+        default: return false;
+        }
+        if (end > s.size()) return false;
+        out.push_back({c == 'i' || c == 'b' || c == 'd' || c == 's' || c == 'N' ? 'v' : c, s.substr(i, end - i), target});
+        i = end;
     }
     return true;
 }
 
+/* Whether a restored copy serialized as s2 is the original serialized as
+ * s1. They are the same bytes, but for one thing: VESK\Engine holds its
+ * generator itself, not a reference to it, so a reference to the generator
+ * whose only other holder was the engine's __unserialize() data comes back
+ * as the plain object, "R:K;" in s1 and "r:K;" in s2 at the same place. As
+ * r: takes a number of the values and R: does not, every number that s2
+ * gives later is one more: the comparison maps the numbers of s1 to those
+ * of s2 as it goes. */
+bool same_but_engine_references(const zval *s1, const zval *s2)
+{
+    std::vector<Token> a, b;
+    if (!tokenize({Z_STRVAL_P(s1), Z_STRLEN_P(s1)}, a) || !tokenize({Z_STRVAL_P(s2), Z_STRLEN_P(s2)}, b) ||
+        a.size() != b.size()) {
+        return false;
+    }
+    std::vector<long> number(1, 0); /* number[K] in s1: K's number in s2 */
+    std::vector<bool> held(1, false); /* number K of s1 is a generator an engine holds */
+    long n2 = 0;
+    struct Open {
+        bool engine;
+        uint32_t items; /* keys and values read */
+    };
+    std::vector<Open> open;
+    for (size_t i = 0; i < a.size(); i++) {
+        const Token &x = a[i], &y = b[i];
+        if (x.kind == '}') {
+            if (y.kind != '}' || open.empty()) return false;
+            open.pop_back();
+            continue;
+        }
+        bool key = !open.empty() && open.back().items % 2 == 0;
+        bool engine_slot = !open.empty() && open.back().engine && open.back().items == 1;
+        if (!open.empty()) {
+            open.back().items++;
+        }
+        if (key) {
+            if (x.text != y.text) return false;
+            continue;
+        }
+        if (x.kind == 'R' || x.kind == 'r') {
+            if (x.target < 1 || static_cast<size_t>(x.target) >= number.size()) return false;
+            long mapped = number[static_cast<size_t>(x.target)];
+            if (y.kind == x.kind && y.target == mapped) {
+                if (x.kind == 'r') {
+                    number.push_back(++n2);
+                    held.push_back(false);
+                }
+                continue;
+            }
+            if (x.kind == 'R' && y.kind == 'r' && y.target == mapped && held[static_cast<size_t>(x.target)]) {
+                ++n2;
+                continue;
+            }
+            return false;
+        }
+        if (x.text != y.text) return false;
+        number.push_back(++n2);
+        held.push_back(engine_slot && (x.kind == 'O' || x.kind == 'C'));
+        if (x.kind == 'a' || x.kind == 'O') {
+            open.push_back({x.kind == 'O' && x.text.find("\"VESK\\Engine\":") != std::string_view::npos, 0});
+        }
+    }
+    return open.empty();
+}
+
+/* Whether a serialized string holds a Random\Randomizer whose engine is a
+ * reference ("R:K;" elsewhere to it): PHP's Randomizer::__unserialize()
+ * refuses that, for engines of its own too. */
+bool randomizer_engine_by_reference(const zval *s)
+{
+    std::vector<Token> tokens;
+    if (!tokenize({Z_STRVAL_P(s), Z_STRLEN_P(s)}, tokens)) {
+        return false;
+    }
+    struct Open {
+        bool randomizer;  /* an O: of Random\Randomizer */
+        bool members;     /* the array of a Randomizer's members */
+        uint32_t items;
+        std::string_view key;
+    };
+    std::vector<Open> open;
+    std::vector<bool> engine(1, false); /* number K is a Randomizer's engine */
+    for (const Token &t : tokens) {
+        if (t.kind == '}') {
+            if (!open.empty()) open.pop_back();
+            continue;
+        }
+        Open *top = open.empty() ? nullptr : &open.back();
+        if (top && top->items++ % 2 == 0) {
+            top->key = t.text;
+            continue;
+        }
+        if (t.kind == 'R') {
+            if (t.target > 0 && static_cast<size_t>(t.target) < engine.size() && engine[static_cast<size_t>(t.target)]) {
+                return true;
+            }
+            continue;
+        }
+        engine.push_back(top && top->members && top->key == "s:6:\"engine\";");
+        if (t.kind == 'a' || t.kind == 'O') {
+            bool members = t.kind == 'a' && top && top->randomizer && top->items == 2;
+            open.push_back({t.kind == 'O' && t.text.find("\"Random\\Randomizer\":") != std::string_view::npos, members, 0, {}});
+        }
+    }
+    return false;
+}
+
 /* serialize([$v]), then unserialize() of that and serialize() again: the
- * copy must exist and serialize to the same bytes, references to objects
- * aside (same_but_references()), and again to the same once more. The value
- * goes in an array, as a member that is a reference to the value itself
+ * copy must exist and serialize to the same bytes, references to an
+ * engine's generator aside (same_but_engine_references()), and again to the
+ * same once more. The value goes in an array, as a member that is a reference to the value itself
  * stays one only while something besides the member holds the reference.
  * The copy goes to *copy when asked for. False when serialize() threw. */
 bool round_trip(zval *v, zval *copy)
 {
+    Window window;
     zval held, s1, u, s2;
     if (copy) {
         ZVAL_UNDEF(copy);
@@ -696,20 +1187,21 @@ bool round_trip(zval *v, zval *copy)
         ZVAL_DEREF(restored);
     }
     if (!restored || Z_TYPE_P(restored) != IS_OBJECT) {
-        if (!graph_draws(v)) {
+        if (!graph_draws(v) || meddled() || randomizer_engine_by_reference(&s1)) {
             zval_ptr_dtor(&s1);
             zval_ptr_dtor(&u);
             return true;
         }
         fail("serialize() gave what unserialize() refuses: %s", printable(&s1).c_str());
     }
-    if (!call1(nullptr, "serialize", &s2, &u) || !same_but_references(&s1, &s2)) {
+    bool resaved = call1(nullptr, "serialize", &s2, &u);
+    if (!meddled() && (!resaved || !same_but_engine_references(&s1, &s2))) {
         fail("a restored copy serializes differently:\n  %s\n  %s", printable(&s1).c_str(), printable(&s2).c_str());
     }
-    if (!zend_is_identical(&s1, &s2)) {
+    if (resaved && !zend_is_identical(&s1, &s2)) {
         zval again, s3;
-        if (!call1(nullptr, "unserialize", &again, &s2) || !call1(nullptr, "serialize", &s3, &again) ||
-            !zend_is_identical(&s2, &s3)) {
+        if ((!call1(nullptr, "unserialize", &again, &s2) || !call1(nullptr, "serialize", &s3, &again) ||
+             !zend_is_identical(&s2, &s3)) && !meddled()) {
             fail("a copy of a restored copy serializes differently: %s", printable(&s2).c_str());
         }
         zval_ptr_dtor(&again);
@@ -726,13 +1218,14 @@ bool round_trip(zval *v, zval *copy)
 
 void compare_draws(const char *what, zval *a, zval *b)
 {
-    if (!zend_is_identical(a, b)) {
+    if (!meddled() && !zend_is_identical(a, b)) {
         fail("%s draws differently from the original", what);
     }
 }
 
 void exercise_randomizer(zval *r)
 {
+    Window window;
     zval copy, d1, d2;
     bool cloned = clone_of(r, &copy);
     zval restored;
@@ -780,6 +1273,7 @@ void randomizer_over(zval *g)
  * original then. */
 void restore_live(zval *g)
 {
+    Window window;
     zval live, data, r, d1, d2;
     for (const char *form : {"__serialize", "serialize"}) {
         if (form[0] == 's' && !instanceof_function(Z_OBJCE_P(g), zend_ce_serializable)) {
@@ -790,7 +1284,7 @@ void restore_live(zval *g)
         }
         if (call(g, form, &data)) {
             bool restored = call1(&live, form[0] == 's' ? "unserialize" : "__unserialize", &r, &data);
-            if (restored != state_draws(g)) {
+            if (restored != state_draws(g) && !meddled()) {
                 fail(restored ? "a generator restored a state that draws one value forever from its %s() data"
                               : "a generator refuses its own %s() data",
                      form);
@@ -809,6 +1303,7 @@ void restore_live(zval *g)
 
 void exercise_generator(zval *g)
 {
+    Window window;
     check_types(g);
     zval copy, restored, d1, d2;
     bool cloned = clone_of(g, &copy);
@@ -833,6 +1328,7 @@ void exercise_generator(zval *g)
 
 void exercise_engine(zval *e)
 {
+    Window window;
     zval copy, restored, r;
     bool cloned = clone_of(e, &copy);
     round_trip(e, &restored);
@@ -843,7 +1339,7 @@ void exercise_engine(zval *e)
             }
             if (cloned) {
                 zval r2;
-                if (!call(&copy, "generate", &r2) || !zend_is_identical(&r, &r2)) {
+                if ((!call(&copy, "generate", &r2) || !zend_is_identical(&r, &r2)) && !meddled()) {
                     fail("a cloned VESK\\Engine draws differently from the original");
                 }
                 zval_ptr_dtor(&r2);
@@ -957,12 +1453,13 @@ void object_draws(zval *v, zval *out)
  * objects of each graph taken in the same order. */
 void graph_round_trip(zval *v)
 {
+    Window window;
     zval s1, u;
     if (!call1(nullptr, "serialize", &s1, v)) {
         return;
     }
     if (!call1(nullptr, "unserialize", &u, &s1)) {
-        if (!graph_draws(v)) {
+        if (!graph_draws(v) || meddled() || randomizer_engine_by_reference(&s1)) {
             zval_ptr_dtor(&s1);
             return;
         }
@@ -971,16 +1468,18 @@ void graph_round_trip(zval *v)
     std::vector<zval> a, b;
     collect(v, a, 0);
     collect(&u, b, 0);
-    if (a.size() != b.size()) {
+    /* Where hooks changed the graph there is nothing to compare. */
+    size_t n = meddled() ? 0 : a.size();
+    if (n != 0 && a.size() != b.size()) {
         fail("a restored graph holds %zu objects where the original holds %zu", b.size(), a.size());
     }
-    for (size_t i = 0; i < a.size(); i++) {
+    for (size_t i = 0; i < n; i++) {
         if (Z_OBJCE(a[i]) != Z_OBJCE(b[i])) {
             fail("a restored graph holds a %s where the original holds a %s", ZSTR_VAL(Z_OBJCE(b[i])->name),
                  ZSTR_VAL(Z_OBJCE(a[i])->name));
         }
     }
-    for (size_t i = 0; i < a.size(); i++) {
+    for (size_t i = 0; i < n; i++) {
         zval d1, d2;
         object_draws(&a[i], &d1);
         object_draws(&b[i], &d2);
@@ -996,17 +1495,6 @@ void graph_round_trip(zval *v)
     }
     zval_ptr_dtor(&s1);
     zval_ptr_dtor(&u);
-}
-
-bool mentions(const uint8_t *data, size_t size, const char *word)
-{
-    size_t n = strlen(word);
-    for (size_t i = 0; i + n <= size; i++) {
-        if (strncasecmp(reinterpret_cast<const char *>(data) + i, word, n) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /* PHP 8.2.37 (Debian 12's package; not 8.2.32) loses a class name that is
@@ -1049,30 +1537,42 @@ bool reaches_engine_leak(const uint8_t *data, size_t size)
 
 void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
 {
-    if (size > VESK_FUZZ_MAX_INPUT) {
+    if (size > VESK_FUZZ_MAX_INPUT || reaches_engine_leak(data, size)) {
         return;
     }
-    if (mentions(data, size, "veskfuzz")) {
-        declare_subclasses();
-    }
-    if (reaches_engine_leak(data, size)) {
-        return;
-    }
+    Probing probing;
     zval input;
-    if (size > 0 && (data[0] == 1 || data[0] == 2)) {
-        const char *name = data[0] == 1 ? "VESK\\GLibCRand" : "VESK\\XorShift128Plus";
-        std::string wrapped = "C:" + std::to_string(strlen(name)) + ":\"" + name + "\":" + std::to_string(size - 1) +
-                              ":{" + std::string(reinterpret_cast<const char *>(data) + 1, size - 1) + "}";
-        ZVAL_STRINGL(&input, wrapped.data(), wrapped.size());
+    bool wrapped = size > 0 && (data[0] == 1 || data[0] == 2);
+    const char *name = wrapped && data[0] == 1 ? "VESK\\GLibCRand" : "VESK\\XorShift128Plus";
+    if (wrapped) {
+        std::string envelope = "C:" + std::to_string(strlen(name)) + ":\"" + name + "\":" + std::to_string(size - 1) +
+                               ":{" + std::string(reinterpret_cast<const char *>(data) + 1, size - 1) + "}";
+        ZVAL_STRINGL(&input, envelope.data(), envelope.size());
     } else {
         ZVAL_STRINGL(&input, reinterpret_cast<const char *>(data), size);
     }
     zval result;
     if (call1(nullptr, "unserialize", &result, &input)) {
+        /* What unserialize() gave is exercised first, before the others are
+         * collected and so held: an engine there may be the only holder of
+         * its generator. */
+        exercise(&result);
+        /* The payload of an envelope, alone, keeps the rules of one. (In the
+         * envelope its back-references count the envelope's values too.) */
+        if (wrapped) {
+            zval payload, copy;
+            ZVAL_STRINGL(&payload, reinterpret_cast<const char *>(data) + 1, size - 1);
+            object_init_ex(&copy, lookup(name));
+            restore_payload(&copy, &payload);
+            zval_ptr_dtor(&copy);
+            zval_ptr_dtor(&payload);
+        }
         std::vector<zval> found;
         collect(&result, found, 0);
         for (zval &f : found) {
-            exercise(&f);
+            if (Z_TYPE(result) != IS_OBJECT || Z_OBJ(f) != Z_OBJ(result)) {
+                exercise(&f);
+            }
         }
         for (zval &f : found) {
             zval_ptr_dtor(&f);
@@ -1080,6 +1580,7 @@ void vesk_fuzz_unserialize(const uint8_t *data, size_t size)
         zval_ptr_dtor(&result);
     }
     zval_ptr_dtor(&input);
+    check_payload_edges();
 }
 
 /* ---- calls ---- */
@@ -1217,6 +1718,19 @@ void literal(Reader &in, zval *out, int depth)
     Z_TYPE_FLAGS_P(out) = 0;
 }
 
+/* A scalar of a literal: an integer, a float, an interned string, null or
+ * a bool. */
+void literal_scalar(Reader &in, zval *out)
+{
+    switch (in.below(5)) {
+    case 0: ZVAL_LONG(out, in.integer()); break;
+    case 1: ZVAL_DOUBLE(out, 0.5 * static_cast<int8_t>(in.byte())); break;
+    case 2: ZVAL_INTERNED_STR(out, interned(in.bytes(in.below(6)))); break;
+    case 3: ZVAL_BOOL(out, in.byte() & 1); break;
+    default: ZVAL_NULL(out); break;
+    }
+}
+
 /* A reference to the value; a reference already stays as it is (a
  * reference never holds another). */
 void make_ref(zval *v)
@@ -1251,6 +1765,8 @@ struct Program {
     void run();
     void op();
     void newer_op(zval *s, uint32_t k);
+    void newest_op(zval *s, uint32_t k);
+    void restore_members(zval *s, const std::string *names, size_t count, bool literals);
     void check_replaced(zval *engine, zval *twin);
 };
 
@@ -1422,6 +1938,9 @@ void Program::op()
     /* The calls added later take the selector bytes from 240 up, so that
      * the inputs of the corpus made before them decode as they did. */
     uint8_t selector = in.byte();
+    if (getenv("VESK_FUZZ_TRACE")) {
+        fprintf(stderr, "vesk fuzz: op %u on slot %d\n", selector, static_cast<int>(s - slot));
+    }
     if (selector >= 240) {
         newer_op(s, selector - 240u);
         return;
@@ -1464,7 +1983,10 @@ void Program::op()
         int_arg(*this, &args[0]);
         int_arg(*this, &args[1]);
         if (call(s, "range", &r, 2, args)) {
-            if (own_generator(s)) check_range("range()", &r, &args[0], &args[1]);
+            if (own_generator(s) && Z_TYPE(args[0]) == IS_LONG && Z_TYPE(args[1]) == IS_LONG &&
+                range_is_exact(s, Z_LVAL(args[0]), Z_LVAL(args[1]))) {
+                check_range("range()", &r, &args[0], &args[1]);
+            }
             zval_ptr_dtor(&r);
         }
         zval_ptr_dtor(&args[0]);
@@ -1554,8 +2076,8 @@ void Program::op()
          * kept out here too. */
         bool leaks = Z_TYPE(payload) == IS_STRING &&
                      reaches_engine_leak(reinterpret_cast<const uint8_t *>(Z_STRVAL(payload)), Z_STRLEN(payload));
-        if (!leaks && call1(s, "unserialize", &r, &payload)) {
-            zval_ptr_dtor(&r);
+        if (!leaks) {
+            restore_payload(s, &payload);
         }
         zval_ptr_dtor(&payload);
         check_types(s);
@@ -1582,9 +2104,7 @@ void Program::op()
         } else {
             array_arg(*this, &data);
         }
-        if (call1(s, "__unserialize", &r, &data)) {
-            zval_ptr_dtor(&r);
-        }
+        restore_data(s, &data);
         zval_ptr_dtor(&data);
         check_types(s);
         readonly.check(s);
@@ -1650,7 +2170,8 @@ void Program::op()
             int_arg(*this, &args[0]);
             int_arg(*this, &args[1]);
             if (call(s, "getInt", &r, 2, args)) {
-                if (Z_TYPE(args[0]) == IS_LONG && Z_TYPE(args[1]) == IS_LONG) {
+                if (Z_TYPE(args[0]) == IS_LONG && Z_TYPE(args[1]) == IS_LONG &&
+                    range_is_exact(s, Z_LVAL(args[0]), Z_LVAL(args[1]))) {
                     check_long_in("Randomizer::getInt()", &r, Z_LVAL(args[0]), Z_LVAL(args[1]));
                 }
                 zval_ptr_dtor(&r);
@@ -1767,6 +2288,7 @@ const std::string member_names[] = {
  * twin. */
 void Program::check_replaced(zval *engine, zval *twin)
 {
+    Window window;
     const Classes &c = classes();
     for (zval &t : slot) {
         if (Z_TYPE(t) != IS_OBJECT || Z_OBJCE(t) != c.randomizer) {
@@ -1793,10 +2315,75 @@ void Program::check_replaced(zval *engine, zval *twin)
     }
 }
 
+/* The subclasses of the newest calls: converting typed properties, hooks,
+ * one the autoloader makes, and user objects that hold another slot's
+ * value. */
+const char *const newest_subclasses[] = {"VeskFuzz\\Floating", "VeskFuzz\\Hostile", "VeskFuzz\\Late"};
+
+/* Member names for their properties, plain and mangled. */
+const std::string newest_member_names[] = {
+    "f"s, "\0*\0f"s, "nf"s, "fs"s, "\0*\0fs"s, "\0VeskFuzz\\Floating\0fs"s, "fb"s, "w"s, "rf"s, "\0*\0rf"s,
+    "once"s, "\0*\0once"s, "\0VeskFuzz\\Floating\0once"s, "r"s, "tag"s, "lazy"s,
+};
+
+/* Selectors 252 to 254. */
+void Program::newest_op(zval *s, uint32_t k)
+{
+    zval r, arg;
+    switch (k) {
+    case 12: { /* new of a newest subclass, one whose constructor never ran, or a user object holding a slot's value */
+        zval obj;
+        uint32_t which = in.below(5);
+        if (which < 3) {
+            object_init_ex(&obj, lookup(newest_subclasses[which]));
+            if (in.below(6) != 0) {
+                int_arg(*this, &arg);
+                if (call1(&obj, "__construct", &r, &arg)) zval_ptr_dtor(&r);
+                zval_ptr_dtor(&arg);
+            }
+        } else {
+            object_init_ex(&obj, lookup(which == 3 ? "VeskFuzz\\Waking" : "VeskFuzz\\Nosy"));
+            zend_update_property(Z_OBJCE(obj), Z_OBJ(obj), which == 3 ? "g" : "data", which == 3 ? 1 : 4, pick());
+        }
+        zval_ptr_dtor(s);
+        ZVAL_COPY_VALUE(s, &obj);
+        break;
+    }
+    case 13: /* members under the names of their properties, as any values or a literal array */
+        restore_members(s, newest_member_names, sizeof newest_member_names / sizeof newest_member_names[0], in.below(2));
+        break;
+    default: { /* a payload a generator wrote with bytes appended or inserted */
+        ReadonlySet readonly(s);
+        zval payload;
+        if (call(pick(), "serialize", &payload) && Z_TYPE(payload) == IS_STRING) {
+            std::string text(Z_STRVAL(payload), Z_STRLEN(payload));
+            for (uint32_t edits = 1 + in.below(3); edits > 0; edits--) {
+                std::string more = in.bytes(1 + in.below(16));
+                size_t at = in.below(2) ? text.size() : ((static_cast<size_t>(in.byte()) << 8 | in.byte()) % (text.size() + 1));
+                text.insert(at, more);
+            }
+            zval_ptr_dtor(&payload);
+            ZVAL_STRINGL(&payload, text.data(), text.size());
+            if (!reaches_engine_leak(reinterpret_cast<const uint8_t *>(text.data()), text.size())) {
+                restore_payload(s, &payload);
+            }
+        }
+        zval_ptr_dtor(&payload);
+        check_types(s);
+        readonly.check(s);
+        break;
+    }
+    }
+}
+
 void Program::newer_op(zval *s, uint32_t k)
 {
     zval r, arg, twin;
     const Classes &c = classes();
+    if (k >= 12 && k <= 14) {
+        newest_op(s, k);
+        return;
+    }
     if (k == 15) { /* 255: new of a class of another language's generator, seeded with an int, a string or any value */
         zval obj;
         object_init_ex(&obj, classes().vesk[5 + in.below(6)]);
@@ -1878,48 +2465,67 @@ void Program::newer_op(zval *s, uint32_t k)
         ZVAL_COPY_VALUE(s, &obj);
         break;
     }
-    default: { /* members under the names of typed and readonly properties */
-        ReadonlySet readonly(s);
-        zval members, v;
-        array_init(&members);
-        for (uint32_t n = 1 + in.below(3); n > 0; n--) {
-            const std::string &name = member_names[in.below(sizeof member_names / sizeof member_names[0])];
-            if (in.below(3) == 0) {
-                ZVAL_LONG(&v, in.integer());
-            } else {
-                value(&v, 1);
-            }
-            zend_hash_str_update(Z_ARRVAL(members), name.data(), name.size(), &v);
-        }
-        bool payload = in.below(2) && Z_TYPE_P(s) == IS_OBJECT && instanceof_function(Z_OBJCE_P(s), zend_ce_serializable);
-        zval data;
-        if (payload && call(s, "serialize", &data) && Z_TYPE(data) == IS_STRING) {
-            /* The state's integers hold no "m", so the first "m:" is the members'. */
-            const char *m = static_cast<const char *>(memchr(Z_STRVAL(data), 'm', Z_STRLEN(data)));
-            zval text;
-            if (m && call1(nullptr, "serialize", &text, &members)) {
-                std::string rebuilt(Z_STRVAL(data), static_cast<size_t>(m - Z_STRVAL(data)));
-                rebuilt += "m:";
-                rebuilt.append(Z_STRVAL(text), Z_STRLEN(text));
-                ZVAL_STRINGL(&arg, rebuilt.data(), rebuilt.size());
-                if (call1(s, "unserialize", &r, &arg)) zval_ptr_dtor(&r);
-                zval_ptr_dtor(&arg);
-                zval_ptr_dtor(&text);
-            }
-            zval_ptr_dtor(&data);
-        } else if (!payload && call(s, "__serialize", &data) && Z_TYPE(data) == IS_ARRAY) {
-            SEPARATE_ARRAY(&data);
-            Z_ADDREF(members);
-            zend_hash_index_update(Z_ARRVAL(data), 0, &members);
-            if (call1(s, "__unserialize", &r, &data)) zval_ptr_dtor(&r);
-            zval_ptr_dtor(&data);
-        }
-        zval_ptr_dtor(&members);
-        check_types(s);
-        readonly.check(s);
+    default: /* members under the names of typed and readonly properties */
+        restore_members(s, member_names, sizeof member_names / sizeof member_names[0], false);
         break;
     }
+}
+
+/* A restore of members under the given names, as a payload or as
+ * __unserialize() data: integers or any values, or, with literals, a
+ * literal array of scalars as opcache keeps it. */
+void Program::restore_members(zval *s, const std::string *names, size_t count, bool literals)
+{
+    ReadonlySet readonly(s);
+    zval members, v, arg;
+    array_init(&members);
+    for (uint32_t n = 1 + in.below(3); n > 0; n--) {
+        const std::string &name = names[in.below(count)];
+        if (in.below(3) == 0) {
+            ZVAL_LONG(&v, in.integer());
+        } else if (literals) {
+            literal_scalar(in, &v);
+        } else {
+            value(&v, 1);
+        }
+        if (literals) {
+            zend_hash_update(Z_ARRVAL(members), interned(name), &v);
+        } else {
+            zend_hash_str_update(Z_ARRVAL(members), name.data(), name.size(), &v);
+        }
     }
+    if (literals) {
+        HashTable *ht = literal_copy(Z_ARRVAL(members));
+        zval_ptr_dtor(&members);
+        ZVAL_ARR(&members, ht);
+        Z_TYPE_FLAGS(members) = 0;
+    }
+    bool payload = in.below(2) && Z_TYPE_P(s) == IS_OBJECT && instanceof_function(Z_OBJCE_P(s), zend_ce_serializable);
+    zval data;
+    if (payload && call(s, "serialize", &data) && Z_TYPE(data) == IS_STRING) {
+        /* The state's integers hold no "m", so the first "m:" is the members'. */
+        const char *m = static_cast<const char *>(memchr(Z_STRVAL(data), 'm', Z_STRLEN(data)));
+        zval text;
+        if (m && call1(nullptr, "serialize", &text, &members)) {
+            std::string rebuilt(Z_STRVAL(data), static_cast<size_t>(m - Z_STRVAL(data)));
+            rebuilt += "m:";
+            rebuilt.append(Z_STRVAL(text), Z_STRLEN(text));
+            ZVAL_STRINGL(&arg, rebuilt.data(), rebuilt.size());
+            restore_payload(s, &arg, Z_ARRVAL(members));
+            zval_ptr_dtor(&arg);
+            zval_ptr_dtor(&text);
+        }
+        zval_ptr_dtor(&data);
+    } else if (!payload && call(s, "__serialize", &data) && Z_TYPE(data) == IS_ARRAY) {
+        SEPARATE_ARRAY(&data);
+        Z_TRY_ADDREF(members);
+        zend_hash_index_update(Z_ARRVAL(data), 0, &members);
+        restore_data(s, &data);
+        zval_ptr_dtor(&data);
+    }
+    zval_ptr_dtor(&members);
+    check_types(s);
+    readonly.check(s);
 }
 
 void Program::run()
@@ -1939,8 +2545,27 @@ void vesk_fuzz_calls(const uint8_t *data, size_t size)
     if (size > VESK_FUZZ_MAX_INPUT) {
         return;
     }
-    Program program(data, size);
-    program.run();
+    Probing probing;
+    {
+        Program program(data, size);
+        program.run();
+    }
+    check_payload_edges();
+}
+
+void vesk_fuzz_collect()
+{
+    int collected;
+    int passes = 0;
+    do {
+        if (EG(exception)) {
+            zend_clear_exception();
+        }
+        collected = zend_gc_collect_cycles();
+    } while ((collected > 0 || EG(exception)) && ++passes < 1000);
+    if (EG(exception)) {
+        zend_clear_exception();
+    }
 }
 
 void vesk_fuzz_release_literals()

@@ -19,6 +19,13 @@ void vesk_fuzz_unserialize(const uint8_t *data, size_t size);
  * Random\Randomizer with hostile arguments. */
 void vesk_fuzz_calls(const uint8_t *data, size_t size);
 
+/* Frees the cycles an input made (self-referencing arrays, an object in
+ * its own property) before the request ends, where without the engine's
+ * allocator the blocks of what is still alive are not given back. Their
+ * destructors may throw (an answer there too) and make more cycles: they
+ * are collected until none is left. */
+void vesk_fuzz_collect();
+
 /* Frees the read-only blocks the calls target's literal arrays live in; the
  * driver calls it once the request that used them has ended. */
 void vesk_fuzz_release_literals();
