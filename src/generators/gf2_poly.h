@@ -263,6 +263,32 @@ inline void horner(const uint64_t *g, int degree, Start start, Step step, Add ad
     }
 }
 
+/* Where n steps leave a state of `words` 64-bit words, whose step (step(s))
+ * is linear with characteristic polynomial phi, of degree 64 words: below
+ * `stepped` steps by stepping, which is faster there, beyond by g(A) s for
+ * g = x^n mod phi. */
+template <int words, typename Step>
+inline void jump(uint64_t *s, uint64_t n, const modulus &phi, uint64_t stepped, Step step)
+{
+    if (n < stepped) {
+        while (n--) {
+            step(s);
+        }
+        return;
+    }
+    uint64_t g[words], scratch[2 * words];
+    x_pow_mod(n, g, scratch, phi);
+    uint64_t a[words] = {};
+    horner(
+        g, phi.degree, [&] { std::copy(s, s + words, a); }, [&] { step(a); },
+        [&] {
+            for (int i = 0; i < words; i++) {
+                a[i] ^= s[i];
+            }
+        });
+    std::copy(a, a + words, s);
+}
+
 } // namespace vesk::gf2
 
 #endif

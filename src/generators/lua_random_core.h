@@ -132,25 +132,10 @@ inline constexpr gf2::modulus PHI = {256, PHI_TERMS, sizeof PHI_TERMS / sizeof P
 /* Below this many steps, stepping is faster. */
 constexpr uint64_t JUMP_STEPS = 4096;
 
-/* Where n steps leave the state: g(A) s for g = x^n mod phi. */
+/* Where n steps leave the state. */
 inline void jump(uint64_t *s, uint64_t n)
 {
-    if (n < JUMP_STEPS) {
-        while (n--) {
-            step(s);
-        }
-        return;
-    }
-    constexpr int words = gf2::words_for(256);
-    uint64_t g[words], scratch[2 * words];
-    gf2::x_pow_mod(n, g, scratch, PHI);
-    uint64_t a[4] = {0, 0, 0, 0};
-    gf2::horner(
-        g, PHI.degree, [&] { a[0] = s[0], a[1] = s[1], a[2] = s[2], a[3] = s[3]; }, [&] { step(a); },
-        [&] { a[0] ^= s[0], a[1] ^= s[1], a[2] ^= s[2], a[3] ^= s[3]; });
-    for (int i = 0; i < 4; i++) {
-        s[i] = a[i];
-    }
+    gf2::jump<4>(s, n, PHI, JUMP_STEPS, step);
 }
 
 } // namespace vesk::lua_random

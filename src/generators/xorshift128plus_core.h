@@ -60,23 +60,10 @@ inline constexpr gf2::modulus PHI = {128, PHI_TERMS, sizeof PHI_TERMS / sizeof P
 /* Below this many steps, stepping is faster. */
 constexpr uint64_t JUMP_STEPS = 4096;
 
-/* Where n steps leave the state: g(A) s for g = x^n mod phi. */
+/* Where n steps leave the state. */
 inline void jump(uint64_t *s, uint64_t n)
 {
-    if (n < JUMP_STEPS) {
-        while (n--) {
-            step(s);
-        }
-        return;
-    }
-    uint64_t g[2], scratch[4];
-    gf2::x_pow_mod(n, g, scratch, PHI);
-    uint64_t a[2] = {0, 0};
-    gf2::horner(
-        g, PHI.degree, [&] { a[0] = s[0], a[1] = s[1]; }, [&] { step(a); },
-        [&] { a[0] ^= s[0], a[1] ^= s[1]; });
-    s[0] = a[0];
-    s[1] = a[1];
+    gf2::jump<2>(s, n, PHI, JUMP_STEPS, step);
 }
 
 } // namespace vesk::xorshift128plus
