@@ -95,20 +95,18 @@ ini_set('unserialize_callback_func', 'VeskFuzz\callback');
 
 /* What hostile user code does to an object it reaches, counted, a few
  * hundred times in a request at most (the copies that hooks make have hooks
- * too). */
+ * too). Not to a Random\Randomizer: PHP 8.2 crashes on one whose restore
+ * failed, which a destructor run as unserialize() ends can reach. */
 function meddle($x): void {
-    if (!($x instanceof \VESK\Engine || $x instanceof \VESK\RNGInterface || $x instanceof \Random\Randomizer) ||
-        Probe::$meddled >= 300) {
+    if (!($x instanceof \VESK\Engine || $x instanceof \VESK\RNGInterface) || Probe::$meddled >= 300) {
         return;
     }
     Probe::$meddled++;
     if ($x instanceof \VESK\Engine) {
         $x->__construct(new \VESK\XorShift128Plus(7));
-    } elseif ($x instanceof \VESK\RNGInterface) {
+    } else {
         $x->next();
         $x->__unserialize($x->__serialize());
-    } elseif ($x instanceof \Random\Randomizer) {
-        $x->getInt(1, 6);
     }
 }
 /* Hooks that run user code where vesk works: on what the properties r and
