@@ -118,15 +118,12 @@ static void vesk_python_return_real(zval *return_value, py::real r)
     RETURN_DOUBLE(r.value);
 }
 
-/* A result list of k values needs k within a PHP array, as array_fill()'s. */
+/* A result list of k values, $k the argument arg_num, needs k within a PHP
+ * array, as array_fill()'s. */
 static bool vesk_python_list_fits(uint32_t arg_num, int64_t k)
 {
     if (k > static_cast<int64_t>(HT_MAX_SIZE)) {
-#if PHP_VERSION_ID >= 80000
-        zend_argument_value_error(arg_num, "is too large");
-#else
-        php_error_docref(nullptr, E_WARNING, "Argument #%u ($k) is too large", arg_num);
-#endif
+        vesk_argument_value_error(arg_num, "k", "is too large");
         return false;
     }
     return true;
